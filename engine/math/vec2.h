@@ -1,0 +1,93 @@
+// 2D vectors and the angle helpers the whole engine shares. Angles are in degrees, 0 pointing
+// right, counter-clockwise positive.
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float Length() const { return std::sqrt(x * x + y * y); }
+    constexpr float LengthSquared() const { return x * x + y * y; }
+    Vec2 Normalized() const {
+        float len = Length();
+        return len > 1e-6f ? Vec2{x / len, y / len} : Vec2{};
+    }
+};
+
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return {v.x * s, v.y * s};
+}
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+
+// Rotates v counter-clockwise by the given angle in degrees.
+inline Vec2 Rotate(Vec2 v, float degrees) {
+    float r = degrees * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Unit vector at the given angle in degrees.
+inline Vec2 FromAngle(float degrees) {
+    return Rotate({1.0f, 0.0f}, degrees);
+}
+
+// Angle of v in degrees, in (-180, 180].
+inline float AngleOf(Vec2 v) {
+    return std::atan2(v.y, v.x) * kRad2Deg;
+}
+
+constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+constexpr float LerpF(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+
+}  // namespace engine
