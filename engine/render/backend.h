@@ -1,0 +1,80 @@
+// The drawing backend: screen-space primitives in pixels, origin at the top-left, y down.
+// Three implementations: an SDL window, an offscreen SDL software surface (screenshots,
+// bit-identical across machines) and a null backend that draws nothing (most tests).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+
+namespace engine {
+
+struct RectI {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float pixelSize = 24.0f;  // line height in pixels
+    Color color{};
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+    // Drawn first, offset by outlineWidth in 8 directions, when its alpha is non-zero.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0.0f;
+};
+
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Starts a frame cleared to the colour.
+    virtual void BeginFrame(Color clear) = 0;
+    // Shows the frame (window) or finishes it (offscreen, null).
+    virtual void EndFrame() = 0;
+
+    // A simple polygon (convex or not, no self-intersection), filled.
+    virtual void FillPolygon(std::span<const Vec2> points, Color color) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+    // A thick segment; round caps put a half-disc on each end.
+    virtual void DrawLine(Vec2 a, Vec2 b, float width, Color color, bool roundCaps) = 0;
+    // Text with its anchor at pos: the top of the line, horizontally by the style's alignment.
+    virtual void DrawText(std::string_view text, Vec2 pos, const TextStyle& style) = 0;
+    // Width and height in pixels the text would take.
+    virtual Vec2 MeasureText(std::string_view text, const TextStyle& style) = 0;
+
+    // Restricts drawing to the rectangle; nullopt lifts the restriction.
+    virtual void SetClip(std::optional<RectI> clip) = 0;
+
+    // Saves the current frame as PNG; call between the last draw and EndFrame. False on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // A window backend reports resizes and close requests through the app's event pump, not here.
+    virtual bool IsWindow() const { return false; }
+};
+
+enum class BackendKind { Null, Offscreen, Window };
+
+struct BackendOptions {
+    BackendKind kind = BackendKind::Null;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Parabola";
+};
+
+// Creates the backend; nullptr (with a logged reason) when SDL cannot provide it, for example a
+// window with no display.
+std::unique_ptr<RenderBackend> CreateRenderBackend(const BackendOptions& options);
+
+}  // namespace engine
