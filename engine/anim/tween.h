@@ -38,9 +38,9 @@ struct TweenOptions {
     float delay = 0.0f;  // seconds before the start value is read and the tween moves
     Ease ease = Ease::OutQuad;
     TweenTime time = TweenTime::Game;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
     // When set, the tween is dropped untouched as soon as this expires.
-    std::weak_ptr<const void> lifetime;
+    std::weak_ptr<const void> lifetime{};
 };
 
 // Names a tween; 0 is "none". Stale handles are harmless.
