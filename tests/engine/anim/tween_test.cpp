@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// An optional prefix, an optional minus and at least one digit, nothing else.
+bool IsIntegerText(const std::string& s, const std::string& prefix) {
+    if (s.compare(0, prefix.size(), prefix) != 0) return false;
+    size_t i = prefix.size();
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
 
 // A thing with a position and scale, as the object model will expose them.
 struct Target {
@@ -174,9 +184,9 @@ TEST(Tween, CountTextShowsOnlyIntegersAndEndsOnTheTarget) {
             runner.Tick(1.0f / 60.0f, 1.0f / 60.0f);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back(), c.last);
-        const std::regex integer(c.plus ? "\\+ -?[0-9]+" : "-?[0-9]+");
+        const std::string prefix = c.plus ? "+ " : "";
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_TRUE(std::regex_match(shown[i], integer)) << shown[i];
+            EXPECT_TRUE(IsIntegerText(shown[i], prefix)) << shown[i];
             if (i > 0) {
                 EXPECT_NE(shown[i], shown[i - 1]);  // only changes are handed over
             }
