@@ -89,7 +89,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const Backend
 void SdlRenderBackend::FinishSetup() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        mesher_.SetVertexBias({0.5f, 0.5f});
+        mesher_.SetPixelSnapping(true);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<TextRenderer>(renderer_);
 }

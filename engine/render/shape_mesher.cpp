@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-// Total width of the feathered rim in pixels.
-constexpr float kFeather = 1.0f;
 // Rim pieces longer than this are split: the software rasteriser walks each triangle's whole
 // bounding box, so long diagonal slivers would cost far more than their area.
 constexpr float kMaxPiece = 32.0f;
@@ -39,9 +37,14 @@ int ShapeMesher::CircleSegments(float radius) {
     return (n + 3) / 4 * 4;  // a multiple of four keeps circles symmetric about both axes
 }
 
+Vec2 ShapeMesher::Placed(Vec2 p) const {
+    return snap_ ? Vec2{std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)} : p;
+}
+
 int ShapeMesher::PushVertex(Vec2 p, Color c) {
     SDL_Vertex v;
-    v.position = {p.x + bias_.x, p.y + bias_.y};
+    p = Placed(p);
+    v.position = {p.x, p.y};
     v.color = {c.r, c.g, c.b, c.a};
     v.tex_coord = {0.0f, 0.0f};
     vertices_.push_back(v);
@@ -80,29 +83,51 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
     }
     const size_t n = ring_.size();
 
-    // Outward miter at each corner; with counter-clockwise order the outside is to the right.
+    // Outward offset direction at each corner, scaled so that each neighbouring edge moves by
+    // its own weight: axis-aligned edges get no rim (they have no stairs to smooth, and
+    // abutting rectangles such as background bands must meet without a seam), others move by 1.
     miters_.resize(n);
+    edgeW_.resize(n);
     auto edgeNormal = [&](size_t i) {
-        const Vec2 e = (ring_[(i + 1) % n] - ring_[i]).Normalized();
+        const Vec2 d = ring_[(i + 1) % n] - ring_[i];
+        const Vec2 e = d.Normalized();
         return Vec2{e.y, -e.x};
     };
-    Vec2 prev = edgeNormal(n - 1);
+    auto edgeWeight = [&](size_t i) {
+        const Vec2 d = ring_[(i + 1) % n] - ring_[i];
+        const float tol = 1e-4f * (std::fabs(d.x) + std::fabs(d.y));
+        return (std::fabs(d.x) <= tol || std::fabs(d.y) <= tol) ? 0.0f : 1.0f;
+    };
+    Vec2 prevN = edgeNormal(n - 1);
+    float prevW = edgeWeight(n - 1);
     for (size_t i = 0; i < n; ++i) {
-        const Vec2 cur = edgeNormal(i);
-        const float denom = 1.0f + Dot(prev, cur);
-        Vec2 m = denom > 1e-3f ? (prev + cur) / denom : cur;
+        const Vec2 curN = edgeNormal(i);
+        const float curW = edgeWeight(i);
+        // Solve dot(m, prevN) = prevW and dot(m, curN) = curW.
+        const float det = Cross(prevN, curN);
+        Vec2 m;
+        if (std::fabs(det) < 1e-3f) {
+            m = curN * std::max(prevW, curW);  // (nearly) straight on: one shared normal
+        } else {
+            m = Vec2{curN.y * prevW - prevN.y * curW, prevN.x * curW - curN.x * prevW} / det;
+        }
         const float len = m.Length();
         if (len > kMiterLimit) m = m * (kMiterLimit / len);
         miters_[i] = m;
-        prev = cur;
+        edgeW_[i] = curW;
+        prevN = curN;
+        prevW = curW;
     }
 
     // A centred rim pulls the core in; a shape thinner than that would turn inside out.
     if (checkInset && inner > 0.0f) {
         for (size_t i = 0; i < n; ++i) {
             const size_t j = (i + 1) % n;
-            const Vec2 a = ring_[i] - miters_[i] * inner, b = ring_[j] - miters_[j] * inner;
-            if (Dot(b - a, ring_[j] - ring_[i]) < -1e-4f) return -1;
+            // Judge the positions the rasteriser will see; a core collapsed to a point or a
+            // segment is fine, a reversed edge would fold the rim over the core.
+            const Vec2 a = Placed(ring_[i] - miters_[i] * inner);
+            const Vec2 b = Placed(ring_[j] - miters_[j] * inner);
+            if (Dot(b - a, ring_[j] - ring_[i]) < (snap_ ? 0.0f : -1e-4f)) return -1;
         }
     }
 
@@ -115,6 +140,7 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
     const int ni = int(n);
     for (int i = 0; i < ni; ++i) {
         const int j = (i + 1) % ni;
+        if (edgeW_[size_t(i)] == 0.0f) continue;  // no rim along axis-aligned edges
         const int inI = base + i, inJ = base + j, outI = base + ni + i, outJ = base + ni + j;
         rim_.insert(rim_.end(), {inI, outI, outJ, inI, outJ, inJ});
     }
@@ -122,8 +148,8 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
 }
 
 void ShapeMesher::AddConvexOutline(Color color) {
-    int base = AddRim(kFeather * 0.5f, kFeather * 0.5f, color, true);
-    if (base < 0) base = AddRim(0.0f, kFeather * 0.75f, color, false);  // tiny: rim outside only
+    int base = AddRim(feather_ * 0.5f, feather_ * 0.5f, color, true);
+    if (base < 0) base = AddRim(0.0f, feather_ * 0.75f, color, false);  // tiny: rim outside only
 
     // Fill the core as a zigzag strip from the topmost corner: every triangle is a thin
     // horizontal-ish slab, which rasterises at the cost of its area.
@@ -155,7 +181,7 @@ void ShapeMesher::AddConcaveOutline(Color color) {
         PushVertex(p, color);
     for (size_t k = first; k < core_.size(); ++k)
         core_[k] += base;
-    AddRim(0.0f, kFeather, color, false);
+    AddRim(0.0f, feather_, color, false);
 }
 
 void ShapeMesher::AddPolygon(std::span<const Vec2> points, Color color) {

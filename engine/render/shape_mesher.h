@@ -17,9 +17,14 @@ class ShapeMesher {
   public:
     // Empties the buffers; capacity is kept.
     void Clear();
-    // Added to every vertex; the software rasteriser truncates positions to whole pixels, so
-    // half a pixel here makes that a rounding.
-    void SetVertexBias(Vec2 bias) { bias_ = bias; }
+    // For SDL's software renderer, which truncates positions to whole pixels (and loses a row
+    // of axis-aligned quads with fractional corners): round every vertex to a whole pixel and
+    // widen the rim so the fade still spans more than one pixel sample.
+    void SetPixelSnapping(bool snap) {
+        snap_ = snap;
+        feather_ = snap ? 2.0f : 1.0f;
+    }
+    float feather() const { return feather_; }
 
     // A simple polygon of either winding. Convex ones get a rim centred on the edge; others are
     // filled exactly by ear clipping and get the rim just outside, which cannot fold over.
@@ -45,14 +50,18 @@ class ShapeMesher {
     // short pieces so software rasterising stays cheap). Returns the first inner vertex index.
     int AddRim(float inner, float outer, Color color, bool checkInset);
     int PushVertex(Vec2 p, Color c);
+    // Where a vertex ends up: rounded to whole pixels when snapping.
+    Vec2 Placed(Vec2 p) const;
 
-    Vec2 bias_;
+    bool snap_ = false;
+    float feather_ = 1.0f;  // total rim width in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> core_;
     std::vector<int> rim_;
     std::vector<Vec2> outline_;
     std::vector<Vec2> ring_;
     std::vector<Vec2> miters_;
+    std::vector<float> edgeW_;
     std::vector<int> work_;
     std::vector<Vec2> shape_;
 };
