@@ -10,7 +10,7 @@ namespace {
 
 // Rim pieces longer than this are split: the software rasteriser walks each triangle's whole
 // bounding box, so long diagonal slivers would cost far more than their area.
-constexpr float kMaxPiece = 32.0f;
+constexpr float kMaxPiece = 64.0f;
 // Caps how far a sharp corner's rim may reach out, in multiples of the offset.
 constexpr float kMiterLimit = 2.5f;
 // Positions closer than this are one point.
