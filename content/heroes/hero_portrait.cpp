@@ -42,7 +42,7 @@ void DrawHeroPortrait(engine::Painter& painter, int heroIndex, Vec2 centre, floa
     painter.FillPolygon(frame, look.palette.ink);
     painter.FillRect({centre.x - h + rim, centre.y - h + rim},
                      {centre.x + h - rim, centre.y + h - rim}, back);
-    painter.FillCircle({centre.x, centre.y - h * 0.35f}, h * 0.9f,
+    painter.FillCircle({centre.x, centre.y + h * 0.05f}, h * 0.78f,
                        engine::LerpColor(back, look.palette.accent, 0.35f));
     painter.FillRect({centre.x - h + rim, centre.y - h + rim},
                      {centre.x + h - rim, centre.y - h * 0.72f}, look.palette.accent);
