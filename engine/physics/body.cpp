@@ -26,6 +26,8 @@ b2BodyType ToB2Type(BodyType type) {
     return b2_staticBody;
 }
 
+constexpr float kFrozenMassFactor = 1e6f;
+
 }  // namespace
 
 Body::Body(PhysicsWorld& world, uint32_t id, const BodyDef& def)
@@ -91,6 +93,15 @@ void Body::ApplyMass() {
         md.mass = def_.mass;
         md.center.SetZero();
         md.I = def_.mass * 0.125f;
+        body_->SetMassData(&md);
+    }
+    if (HasConstraint(def_.constraints, Constraints::FreezePosition)) {
+        // Heavy enough that nothing it touches can push it; what little it still moves within
+        // a step is undone after the step.
+        b2MassData md;
+        body_->GetMassData(&md);
+        md.mass *= kFrozenMassFactor;
+        md.I *= kFrozenMassFactor;
         body_->SetMassData(&md);
     }
 }
@@ -178,6 +189,8 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
     if (DeferWhileLocked([degreesPerSecond](Body& b) { b.SetAngularVelocity(degreesPerSecond); })) {
         return;
     }
+    // Box2D still integrates a fixed-rotation body's angular velocity: keep it at zero.
+    if (HasConstraint(def_.constraints, Constraints::FreezeRotation)) degreesPerSecond = 0.0f;
     body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
     if (degreesPerSecond != 0.0f) body_->SetAwake(true);
 }
@@ -201,6 +214,7 @@ void Body::SetConstraints(Constraints constraints) {
     def_.constraints = constraints;
     body_->SetFixedRotation(HasConstraint(constraints, Constraints::FreezeRotation));
     ApplyMass();  // fixed rotation resets Box2D's mass data
+    if (HasConstraint(constraints, Constraints::FreezeRotation)) body_->SetAngularVelocity(0.0f);
     if (HasConstraint(constraints, Constraints::FreezePosition)) {
         if (!wasFrozen) frozenPosition_ = Position();
         body_->SetLinearVelocity(b2Vec2_zero);

@@ -21,9 +21,9 @@ class PhysicsListener;
 
 struct BodyDef {
     BodyType type = BodyType::Static;
-    Vec2 position;
+    Vec2 position{};
     float rotation = 0.0f;  // degrees
-    Vec2 velocity;
+    Vec2 velocity{};
     float angularVelocity = 0.0f;  // degrees per second
     // Dynamic bodies weigh exactly this much: the densities of the solid colliders are derived
     // from it whenever colliders or the type change.
@@ -38,7 +38,7 @@ struct BodyDef {
     // Colliders of bodies sharing a negative group never collide (the bones of one ragdoll);
     // a shared positive group always collides; 0 follows the layer matrix only.
     int16_t group = 0;
-    std::string name;
+    std::string name{};
     void* userData = nullptr;
 };
 

@@ -22,12 +22,12 @@ struct ColliderDef {
     Vec2 size{1.0f, 1.0f};  // box and capsule: full extent along the local x and y axes
     float radius = 0.5f;    // circle only
     // Polygon only: 3 to 8 convex points in the collider's frame (before offset and angle).
-    std::vector<Vec2> vertices;
-    Vec2 offset;         // centre of the shape in the body's frame
+    std::vector<Vec2> vertices{};
+    Vec2 offset{};       // centre of the shape in the body's frame
     float angle = 0.0f;  // degrees; turns boxes, capsules and polygons about their centre
     bool isTrigger = false;
-    std::string name;
-    std::string tag;
+    std::string name{};
+    std::string tag{};
     int layer = 0;  // index into the world's collision layers
     float friction = 0.4f;
     float restitution = 0.0f;

@@ -43,8 +43,8 @@ struct PhysicsWorldDef {
 
 struct RaycastHit {
     Collider* collider = nullptr;
-    Vec2 point;
-    Vec2 normal;
+    Vec2 point{};
+    Vec2 normal{};
     float fraction = 0.0f;  // along the ray, 0 at the origin and 1 at the full distance
     float distance = 0.0f;
 };

@@ -18,9 +18,9 @@ class Body;
 class PhysicsWorld;
 
 struct RagdollBone {
-    std::string name;  // also the name of the bone's collider
-    int parent = -1;   // index of an earlier bone; -1 for the root
-    Pose2 pose;        // world pose of the bone origin; the bone points along its local +x
+    std::string name{};  // also the name of the bone's collider
+    int parent = -1;     // index of an earlier bone; -1 for the root
+    Pose2 pose{};        // world pose of the bone origin; the bone points along its local +x
     float length = 0.5f;
     float thickness = 0.15f;
     float massShare = 1.0f;  // share of the ragdoll's total mass
@@ -31,7 +31,7 @@ struct RagdollBone {
 };
 
 struct RagdollDef {
-    std::vector<RagdollBone> bones;
+    std::vector<RagdollBone> bones{};
     float totalMass = 10.0f;
     int layer = 0;         // collision layer of every bone
     int16_t group = -1;    // negative: the bones never collide with each other
@@ -40,7 +40,7 @@ struct RagdollDef {
     float restitution = 0.0f;
     float linearDamping = 0.1f;
     float angularDamping = 1.0f;
-    std::string tag;  // tag of every bone collider
+    std::string tag{};  // tag of every bone collider
 };
 
 class Ragdoll {
