@@ -23,7 +23,9 @@ struct RagdollBone {
     Pose2 pose{};        // world pose of the bone origin; the bone points along its local +x
     float length = 0.5f;
     float thickness = 0.15f;
-    float massShare = 1.0f;  // share of the ragdoll's total mass
+    // Share of the ragdoll's total mass. Keep neighbouring shares within about 3:1: Box2D's
+    // joints stretch between very light and very heavy bodies.
+    float massShare = 1.0f;
     // Allowed rotation relative to the parent, degrees. Widened to include the starting pose
     // so that nothing snaps on the first step.
     float minAngle = -90.0f;
@@ -58,6 +60,7 @@ class Ragdoll {
     void Remove();
     bool IsActive() const { return !bodies_.empty(); }
 
+    // Only the root: the limbs, pulled along by the joints, soak up much of it.
     void SetRootVelocity(Vec2 velocity);
     // Every bone at the same velocity.
     void SetVelocity(Vec2 velocity);

@@ -15,9 +15,7 @@ class OwnShooter : public ::testing::Test {
   protected:
     void SetUp() override {
         shooter = MakeBox(world, BodyType::Static, {2, 0}, {1, 3}, "BoxBody");
-        shooter->Colliders()[0]->SetUserData(nullptr);
         wall = MakeBox(world, BodyType::Static, {8, 0}, {1, 6}, "wall");
-        wall->Colliders()[0]->SetLayer(0);
         shot = world.CreateBody(ProjectileBodyDef({0, 0}));
         shot->CreateCollider({.size = {0.6f, 0.2f}, .name = "arrow", .tag = "Weapon"});
         shot->SetGravityScale(0.0f);
