@@ -28,15 +28,18 @@ float DoubleArea(const std::vector<b2Vec2>& points) {
 }
 
 // A capsule as an eight-point polygon: Box2D 2.4 has no capsule and a polygon keeps it one
-// fixture. Each end is a half circle sampled at -90, -30, 30 and 90 degrees.
+// fixture. Each end is half of an octagon drawn around the end circle, so the outline reaches
+// the full length and thickness.
 std::vector<Vec2> CapsulePoints(Vec2 size) {
     float r = size.y * 0.5f;
     float cx = size.x * 0.5f - r;
+    float outer = r / std::cos(22.5f * kDeg2Rad);
     std::vector<Vec2> pts;
-    for (float deg : {-90.0f, -30.0f, 30.0f, 90.0f})
-        pts.push_back(Vec2{cx, 0} + FromAngle(deg) * r);
-    for (float deg : {90.0f, 150.0f, 210.0f, 270.0f}) {
-        pts.push_back(Vec2{-cx, 0} + FromAngle(deg) * r);
+    for (float deg : {-67.5f, -22.5f, 22.5f, 67.5f}) {
+        pts.push_back(Vec2{cx, 0} + FromAngle(deg) * outer);
+    }
+    for (float deg : {112.5f, 157.5f, 202.5f, 247.5f}) {
+        pts.push_back(Vec2{-cx, 0} + FromAngle(deg) * outer);
     }
     return pts;
 }
