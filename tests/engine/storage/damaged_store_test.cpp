@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/storage/preference_store.h"
-#include "tests/engine/storage/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {

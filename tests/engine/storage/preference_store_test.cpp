@@ -7,7 +7,7 @@
 #include <fstream>
 #include <limits>
 
-#include "tests/engine/storage/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {

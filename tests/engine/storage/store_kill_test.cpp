@@ -13,7 +13,7 @@
 
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preference_store.h"
-#include "tests/engine/storage/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
