@@ -1,0 +1,154 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+App* g_app = nullptr;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    std::unique_ptr<Clock> clock;
+    if (!options_.headless) clock = std::make_unique<SystemClock>();
+    engine_ = std::make_unique<Engine>(options_.seed, std::move(clock));
+    g_app = this;
+    RegisterEngineSandboxes(sandboxes_);
+}
+
+App::~App() {
+    engine_.reset();  // scenes before the renderer
+    backend_.reset();
+    if (g_app == this) g_app = nullptr;
+}
+
+App* App::Current() {
+    return g_app;
+}
+
+bool App::Init() {
+    BackendOptions bo;
+    bo.width = options_.width;
+    bo.height = options_.height;
+    bo.fullscreen = options_.fullscreen;
+    if (options_.headless) {
+        bo.kind = options_.screenshots.empty() ? BackendKind::Null : BackendKind::Offscreen;
+    } else {
+        bo.kind = BackendKind::Window;
+    }
+    backend_ = CreateRenderBackend(bo);
+    if (!backend_) {
+        if (!options_.headless)
+            std::fprintf(stderr,
+                         "parabola: cannot open a window (no display?). Run with --headless to "
+                         "play without one.\n");
+        else
+            std::fprintf(stderr, "parabola: cannot create the offscreen renderer\n");
+        return false;
+    }
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        script_ = InputScript::Load(options_.inputFile, &error);
+        if (!script_) {
+            std::fprintf(stderr, "parabola: input script %s: %s\n", options_.inputFile.c_str(),
+                         error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+Vec2 App::WorldToScreen(Vec2 world) {
+    CameraComponent* cam = RenderSystem::FindMainCamera(engine_->scenes());
+    if (!cam) return world;
+    Camera c = cam->camera;
+    c.position = cam->transform().position();
+    c.viewportWidth = backend_ ? backend_->width() : options_.width;
+    c.viewportHeight = backend_ ? backend_->height() : options_.height;
+    return c.WorldToScreen(world);
+}
+
+void App::PumpEvents() {
+    Input& in = engine_->input;
+    if (options_.headless) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                RequestQuit(0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.Press({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.Release({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                in.Move({float(e.motion.x), float(e.motion.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.Back();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    in.Reset();
+                    if (onFocusLost) onFocusLost();
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onFocusLost) onFocusLost();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool App::RunFrame() {
+    Engine& eng = *engine_;
+    eng.input.BeginFrame();
+    PumpEvents();
+    if (script_) script_->Apply(frame_, eng.input, [this](Vec2 w) { return WorldToScreen(w); });
+
+    double realDelta = options_.dt;
+    if (!options_.headless) {
+        double now = eng.clock().Now();
+        realDelta = lastReal_ > 0 ? now - lastReal_ : options_.dt;
+        lastReal_ = now;
+    }
+    eng.BeginFrame(float(realDelta));
+    eng.SimulateFrame();
+
+    if (backend_) {
+        renderSystem_.Render(eng.scenes(), *backend_);
+        for (auto& [f, path] : options_.screenshots)
+            if (f == frame_ && !backend_->SaveScreenshot(path))
+                Log::Error("could not save screenshot " + path);
+        backend_->EndFrame();
+    }
+    eng.EndFrame();
+    if (onFrameEnd) onFrameEnd();
+    ++frame_;
+    if (options_.frames >= 0 && frame_ >= options_.frames) quit_ = true;
+
+    if (!options_.headless && backend_ && !backend_->IsWindow()) SDL_Delay(1);
+    return !quit_;
+}
+
+int App::Run(const std::string& firstScene) {
+    SceneManager& scenes = engine_->scenes();
+    sandboxes_.RegisterScenes(scenes);
+    if (!scenes.LoadScene(firstScene)) return 2;
+    scenes.ApplyPendingLoad();
+    while (RunFrame()) {
+    }
+    if (onQuit) onQuit();
+    return exitCode_;
+}
+
+}  // namespace engine

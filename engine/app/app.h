@@ -1,0 +1,68 @@
+// The application: a window or a headless run around the engine's frame loop.
+//   1. input (SDL events or the script)   2. time   3. physics and updates (Engine)
+//   4. render (cameras, then screen renderers)   5. end of frame (waits, destruction, loads)
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/command_line.h"
+#include "engine/app/sandbox.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_script.h"
+#include "engine/render/backend.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+class App {
+  public:
+    explicit App(AppOptions options);
+    ~App();
+
+    // Opens the renderer (window, offscreen or null) and loads the script. False (with a clear
+    // message on stderr) when that cannot be done, e.g. a window with no display.
+    bool Init();
+    // Loads the first scene and runs until quit or the frame limit. Returns the exit status.
+    int Run(const std::string& firstScene);
+    // Runs one frame; false once the app should stop.
+    bool RunFrame();
+
+    void RequestQuit(int exitCode = 0) {
+        quit_ = true;
+        exitCode_ = exitCode;
+    }
+    static App* Current();
+
+    Engine& engine() { return *engine_; }
+    const AppOptions& options() const { return options_; }
+    RenderBackend* backend() { return backend_.get(); }
+    SandboxRegistry& sandboxes() { return sandboxes_; }
+
+    // Hooks the game sets: after each frame (flushing what changed), when the window loses focus
+    // or the app goes to the background, and on quit.
+    std::function<void()> onFrameEnd;
+    std::function<void()> onFocusLost;
+    std::function<void()> onQuit;
+
+    // Screen to world through the main camera of the moment.
+    Vec2 WorldToScreen(Vec2 world);
+
+  private:
+    void PumpEvents();
+
+    AppOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RenderBackend> backend_;
+    RenderSystem renderSystem_;
+    SandboxRegistry sandboxes_;
+    std::optional<InputScript> script_;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    int64_t frame_ = 0;
+    double lastReal_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
+    : random(seed), clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+    startReal_ = clock_->Now();
+    scenes_ = std::make_unique<SceneManager>(&sequenceClock_);
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Scenes go first, while this engine is still current for their OnDestroy hooks.
+    scenes_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
+
+void Engine::BeginFrame(float realDelta) {
+    if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->Advance(realDelta);
+    float dt = std::min(std::max(realDelta, 0.0f), time.maximumDeltaTime);
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += dt;
+    time.realtimeSinceStartup = clock_->Now() - startReal_;
+    ++time.frameCount;
+    sequenceClock_ = {time.time, time.realtimeSinceStartup, time.frameCount};
+}
+
+void Engine::SimulateFrame() {
+    scenes_->ForEachScene([&](Scene& s) { s.FixedPhase(time); });
+    scenes_->ForEachScene([](Scene& s) { s.UpdatePhase(); });
+    scenes_->ForEachScene([](Scene& s) { s.SequencePhase(); });
+    scenes_->ForEachScene([](Scene& s) { s.LateUpdatePhase(); });
+    scenes_->ForEachScene([&](Scene& s) { s.PostUpdatePhase(time); });
+}
+
+void Engine::EndFrame() {
+    scenes_->ForEachScene([](Scene& s) { s.EndOfFramePhase(); });
+    scenes_->ApplyPendingLoad();
+}
+
+void Engine::StepFrame(float dt) {
+    BeginFrame(dt);
+    SimulateFrame();
+    EndFrame();
+}
+
+}  // namespace engine

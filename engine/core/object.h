@@ -1,0 +1,135 @@
+// An object in a scene: a name, a tag, a layer, an active flag, a place in a parent/child tree,
+// a transform, its components and its timed sequences. Objects are created by a Scene, which
+// owns them; Destroy is deferred to the end of the frame.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <type_traits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/sequence.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class Object {
+  public:
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform{this};
+
+    Scene* scene() const { return scene_; }
+    ObjectHandle handle() const { return handle_; }
+
+    // Activation. activeInHierarchy is false when this object or any ancestor is inactive.
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+    // Re-parents; with worldPositionStays the world position and rotation are kept.
+    void SetParent(Object* parent, bool worldPositionStays = true);
+    // Direct child by name, or a descendant by a path "a/b/c".
+    Object* Find(std::string_view path) const;
+    // Any descendant with the name, depth first.
+    Object* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Object* ancestor) const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Sequences owned by this object.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id) { sequences_.Stop(id); }
+    void StopAllSequences() { sequences_.StopAll(); }
+    SequenceRunner& sequences() { return sequences_; }
+
+    // Destroyed at the end of the frame (with its children).
+    bool IsDestroyed() const { return destroyPending_; }
+
+  private:
+    friend class Scene;
+    friend class Component;
+    Object(Scene* scene, std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActive(bool parentActive);
+    void DeliverEnable(Component& c);
+    void DeliverDisable(Component& c);
+    void MarkDestroyed();
+
+    Scene* scene_;
+    ObjectHandle handle_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    SequenceRunner sequences_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+};
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Object* c : children_)
+        if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Object* c : children_)
+        c->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+template <class T>
+Ref<T>::Ref(T* ptr) : ptr_(ptr) {
+    if (!ptr) return;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        handle_ = ptr->handle();
+    } else {
+        handle_ = ptr->gameObject()->handle();
+    }
+}
+
+}  // namespace engine

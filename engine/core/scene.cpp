@@ -1,0 +1,165 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(std::string name, const SequenceClock* clock)
+    : name_(std::move(name)), clock_(clock) {}
+
+Scene::~Scene() {
+    Clear();
+}
+
+Object* Scene::CreateObject(std::string objectName, Object* parent) {
+    objects_.push_back(std::unique_ptr<Object>(new Object(this, std::move(objectName))));
+    Object* o = objects_.back().get();
+    if (parent) o->SetParent(parent, false);
+    return o;
+}
+
+void Scene::Destroy(Object* object) {
+    if (!object || object->destroyPending_) return;
+    object->MarkDestroyed();
+    pendingDestroy_.push_back(object);
+}
+
+Object* Scene::Find(std::string_view objectName) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyPending_ && o->name == objectName) return o.get();
+    return nullptr;
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyPending_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+void Scene::Adopt(Scene& from, Object* root) {
+    if (&from == this || !root) return;
+    if (root->parent_) root->SetParent(nullptr, true);
+    std::vector<Object*> subtree{root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Object* c : subtree[i]->children_)
+            subtree.push_back(c);
+    for (Object* o : subtree) {
+        auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                               [o](auto& p) { return p.get() == o; });
+        if (it == from.objects_.end()) continue;
+        o->scene_ = this;
+        o->sequences_.SetClock(clock_);
+        objects_.push_back(std::move(*it));
+        from.objects_.erase(it);
+    }
+}
+
+void Scene::RunStarts() {
+    for (Object* o : iterate_) {
+        if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.started_ && c.enabled_ && o->activeInHierarchy_) {
+                c.started_ = true;
+                c.Start();
+            }
+        }
+    }
+}
+
+void Scene::FixedPhase(const Time& time) {
+    for (SceneSystem* s : systemOrder_)
+        s->FixedPhase(time);
+}
+
+void Scene::UpdatePhase() {
+    iterate_.clear();
+    for (auto& o : objects_)
+        iterate_.push_back(o.get());
+    RunStarts();
+    for (Object* o : iterate_) {
+        if (!o->activeInHierarchy_) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
+        }
+    }
+}
+
+void Scene::SequencePhase() {
+    iterate_.clear();
+    for (auto& o : objects_)
+        iterate_.push_back(o.get());
+    for (Object* o : iterate_)
+        if (o->activeInHierarchy_) o->sequences_.Tick();
+}
+
+void Scene::LateUpdatePhase() {
+    iterate_.clear();
+    for (auto& o : objects_)
+        iterate_.push_back(o.get());
+    for (Object* o : iterate_) {
+        if (!o->activeInHierarchy_) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
+        }
+    }
+}
+
+void Scene::PostUpdatePhase(const Time& time) {
+    for (SceneSystem* s : systemOrder_)
+        s->PostUpdate(time);
+}
+
+void Scene::EndOfFramePhase() {
+    iterate_.clear();
+    for (auto& o : objects_)
+        iterate_.push_back(o.get());
+    for (Object* o : iterate_)
+        if (o->activeInHierarchy_) o->sequences_.TickEndOfFrame();
+    // Destruction may mark more objects (OnDestroy destroying others): loop until settled.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        for (Object* o : batch)
+            DestroyNow(o);
+    }
+}
+
+void Scene::DestroyNow(Object* object) {
+    // Collect the subtree, children after parents; hooks run parents first.
+    std::vector<Object*> subtree{object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Object* c : subtree[i]->children_)
+            subtree.push_back(c);
+    for (Object* o : subtree) {
+        o->destroyPending_ = true;
+        o->sequences_.StopAll();
+        for (auto& c : o->components_)
+            o->DeliverDisable(*c);
+        for (auto& c : o->components_)
+            if (c->awoken_) c->OnDestroy();
+    }
+    if (object->parent_) std::erase(object->parent_->children_, object);
+    object->parent_ = nullptr;
+    for (Object* o : subtree) {
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+        if (it != objects_.end()) objects_.erase(it);
+    }
+}
+
+void Scene::Clear() {
+    pendingDestroy_.clear();
+    std::vector<Object*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_) roots.push_back(o.get());
+    for (Object* r : roots)
+        DestroyNow(r);
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+}  // namespace engine

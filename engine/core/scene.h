@@ -1,0 +1,88 @@
+// A scene owns its objects. Objects are updated in creation order. A scene also holds systems
+// (the physics world and the like) that the frame loop steps at fixed points of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+struct Time;
+
+// A per-scene service stepped by the frame loop.
+class SceneSystem {
+  public:
+    virtual ~SceneSystem() = default;
+    // The physics phase: after input, before Update.
+    virtual void FixedPhase(const Time&) {}
+    // After LateUpdate, before rendering.
+    virtual void PostUpdate(const Time&) {}
+};
+
+class Scene {
+  public:
+    explicit Scene(std::string name, const SequenceClock* clock = nullptr);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Deferred to EndOfFrame; children go with their parent.
+    void Destroy(Object* object);
+    // Finds an active root-or-descendant object by name (first in creation order).
+    Object* Find(std::string_view name) const;
+    Object* FindWithTag(std::string_view tag) const;
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+    // Moves a root object (with its subtree) into this scene from another.
+    void Adopt(Scene& from, Object* root);
+
+    // Frame phases, called by the frame loop in this order.
+    void FixedPhase(const Time& time);
+    void UpdatePhase();
+    void SequencePhase();
+    void LateUpdatePhase();
+    void PostUpdatePhase(const Time& time);
+    void EndOfFramePhase();
+    // Destroys everything at once (scene unload).
+    void Clear();
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto sys = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *sys;
+        systemOrder_.push_back(sys.get());
+        systems_[std::type_index(typeid(T))] = std::move(sys);
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    const SequenceClock* clock() const { return clock_; }
+
+  private:
+    friend class Object;
+    void DestroyNow(Object* object);
+    void RunStarts();
+
+    std::string name_;
+    const SequenceClock* clock_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Object*> pendingDestroy_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    std::vector<Object*> iterate_;  // snapshot reused every phase
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/input/input_script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+        if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        ScriptedEvent e;
+        std::string action;
+        if (!(words >> e.frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            return fail("expected a frame number");
+        }
+        if (e.frame < 0) return fail("negative frame");
+        if (!(words >> action)) return fail("expected an action");
+        if (action == "back") {
+            e.kind = ScriptedEvent::Kind::Back;
+        } else {
+            if (action == "press")
+                e.kind = ScriptedEvent::Kind::Press;
+            else if (action == "move")
+                e.kind = ScriptedEvent::Kind::Move;
+            else if (action == "release")
+                e.kind = ScriptedEvent::Kind::Release;
+            else
+                return fail("unknown action '" + action + "'");
+            std::string first;
+            if (!(words >> first)) return fail("expected coordinates");
+            if (first == "world") {
+                e.world = true;
+                if (!(words >> e.point.x)) return fail("expected x");
+            } else {
+                try {
+                    e.point.x = std::stof(first);
+                } catch (...) {
+                    return fail("bad x '" + first + "'");
+                }
+            }
+            if (!(words >> e.point.y)) return fail("expected y");
+        }
+        std::string extra;
+        if (words >> extra) return fail("unexpected '" + extra + "'");
+        script.Add(e);
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream f(path);
+    if (!f) {
+        if (error) *error = "cannot open " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+void InputScript::Add(const ScriptedEvent& event) {
+    // Keep frame order, and file order within a frame.
+    auto it = std::upper_bound(events_.begin(), events_.end(), event.frame,
+                               [](int64_t f, const ScriptedEvent& e) { return f < e.frame; });
+    events_.insert(it, event);
+}
+
+void InputScript::Apply(int64_t frame, Input& input,
+                        const std::function<Vec2(Vec2)>& worldToScreen) const {
+    auto it = std::lower_bound(events_.begin(), events_.end(), frame,
+                               [](const ScriptedEvent& e, int64_t f) { return e.frame < f; });
+    for (; it != events_.end() && it->frame == frame; ++it) {
+        Vec2 p = it->world && worldToScreen ? worldToScreen(it->point) : it->point;
+        switch (it->kind) {
+            case ScriptedEvent::Kind::Press:
+                input.Press(p);
+                break;
+            case ScriptedEvent::Kind::Move:
+                input.Move(p);
+                break;
+            case ScriptedEvent::Kind::Release:
+                input.Release(p);
+                break;
+            case ScriptedEvent::Kind::Back:
+                input.Back();
+                break;
+        }
+    }
+}
+
+}  // namespace engine

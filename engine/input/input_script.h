@@ -1,0 +1,41 @@
+// Scripted pointer input for headless runs and tests. One event per line:
+//   FRAME press|move|release [world] X Y
+//   FRAME back
+// Coordinates are screen pixels, or world units with "world" (converted through the main camera
+// of that frame). '#' starts a comment.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct ScriptedEvent {
+    enum class Kind { Press, Move, Release, Back };
+    int64_t frame = 0;
+    Kind kind = Kind::Press;
+    bool world = false;
+    Vec2 point;
+};
+
+class InputScript {
+  public:
+    // Parses the text; on a bad line returns nullopt and sets error to "line N: ...".
+    static std::optional<InputScript> Parse(const std::string& text, std::string* error);
+    static std::optional<InputScript> Load(const std::string& path, std::string* error);
+
+    void Add(const ScriptedEvent& event);
+    // Feeds the events of this frame, in file order.
+    void Apply(int64_t frame, Input& input, const std::function<Vec2(Vec2)>& worldToScreen) const;
+    const std::vector<ScriptedEvent>& events() const { return events_; }
+    int64_t LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+
+  private:
+    std::vector<ScriptedEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/app/sandbox.h"
+#include "engine/sandbox/sandboxes.h"
+
+namespace engine {
+
+void RegisterEngineSandboxes(SandboxRegistry& registry) {
+    RegisterHelloSandbox(registry);
+}
+
+}  // namespace engine

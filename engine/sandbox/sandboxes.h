@@ -1,0 +1,10 @@
+// Registration of each engine sandbox; engine_sandboxes.cpp calls them all.
+#pragma once
+
+namespace engine {
+
+class SandboxRegistry;
+
+void RegisterHelloSandbox(SandboxRegistry& registry);
+
+}  // namespace engine
