@@ -45,7 +45,7 @@ struct SequenceTrack {
     float hold = 0.8f;       // share of a step each note is held
 };
 
-struct Sequence {
+struct NoteSequence {
     float tempoBpm = 120.0f;
     int stepsPerBeat = 2;
     std::vector<SequenceTrack> tracks;
@@ -60,7 +60,7 @@ struct SoundRecipe {
     // its start, so it repeats without a click.
     bool loop = false;
     std::vector<SynthLayer> layers;
-    Sequence sequence;
+    NoteSequence sequence;
 };
 
 }  // namespace engine

@@ -102,7 +102,7 @@ AudioClip Synth::Build(const SoundRecipe& recipe) {
     clip.sampleRate = std::clamp(recipe.sampleRate, 8000, 96000);
     const float rate = float(clip.sampleRate);
 
-    const Sequence& seq = recipe.sequence;
+    const NoteSequence& seq = recipe.sequence;
     const float stepSeconds = seq.tempoBpm > 0.0f && seq.stepsPerBeat > 0
                                   ? 60.0f / seq.tempoBpm / float(seq.stepsPerBeat)
                                   : 0.0f;
