@@ -5,6 +5,9 @@ namespace engine {
 
 void RegisterEngineSandboxes(SandboxRegistry& registry) {
     RegisterHelloSandbox(registry);
+    RegisterPhysicsSandboxes(registry);
+    RegisterSkeletonSandbox(registry);
+    RegisterAudioSandbox(registry);
 }
 
 }  // namespace engine
