@@ -13,7 +13,10 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
 }
 
 void RegisterGame(engine::App& app) {
-    engine::SceneManager& scenes = app.engine().scenes();
+    RegisterGameScenes(app.engine().scenes());
+}
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));

@@ -14,6 +14,8 @@ std::vector<engine::OptionSpec> GameOptionSpecs();
 
 // Registers the game's scenes with the app's engine.
 void RegisterGame(engine::App& app);
+// The same on a bare scene manager (tests).
+void RegisterGameScenes(engine::SceneManager& scenes);
 
 // The scene the game opens: the start scene, or the one named by --scene (start, lobby, duel,
 // birds or a full scene name). nullopt when --scene names no scene of the game.
