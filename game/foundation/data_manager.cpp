@@ -25,7 +25,10 @@ void DataManager::Awake() {
     dataShop = catalogues_ ? &catalogues_->dataShop : nullptr;
 
     poolManger = gameObject()->AddComponent<ObjectPoolManager>();
+    if (dataShop) dataResource = DataResource::Build(*dataShop);
     poolManger->dataShop = dataShop;
+    poolManger->dataResource = &dataResource;
+    poolManger->weaponTestEngleKey = weaponTestEngle;
     poolManger->Init();
 
     if (dataShop)

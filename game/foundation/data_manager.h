@@ -13,6 +13,7 @@
 #include "game/foundation/first_layer_keys.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/object_pool_manager.h"
+#include "game/profile/data_resource.h"
 
 namespace parabola {
 
@@ -27,10 +28,14 @@ class DataManager : public engine::Component {
     ObjectPoolManager* poolManger = nullptr;
     const DataShopController* dataShop = nullptr;  // the run's item catalogues
     EventManager* eventManager = nullptr;
+    // Template and picture keys; built from the catalogues, lists of scene content (arenas,
+    // birds) are filled by whoever registers those templates.
+    DataResource dataResource;
 
     // Templates the hub makes copies of (keys in the engine's TemplateRegistry).
     std::string objBubble = "score_bubble";
     std::string counterObject = "counter_regen";
+    std::string weaponTestEngle = "weapon_test_engle";  // the online AI's probe
 
     // Hand-over between scenes.
     int type_mode = static_cast<int>(TYPE_MODE::AI_OFFLINE);

@@ -4,12 +4,24 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/pool_template_keys.h"
+#include "game/profile/data_resource.h"
 #include "game/profile/data_shop_controller.h"
 
 namespace parabola {
 
+std::string ObjectPoolManager::KeyAt(const std::vector<std::string>* list, int index,
+                                     const char* what) const {
+    if (!list || index < 0 || index >= static_cast<int>(list->size()) ||
+        (*list)[static_cast<size_t>(index)].empty()) {
+        engine::Log::Error(std::string("no ") + what + " template at index " +
+                           std::to_string(index));
+        return {};
+    }
+    return (*list)[static_cast<size_t>(index)];
+}
+
 engine::Object* ObjectPoolManager::Make(const std::string& key) const {
+    if (key.empty()) return nullptr;
     engine::Engine& eng = engine::Engine::Current();
     return eng.templates.Instantiate(key, eng.scenes().active());
 }
@@ -29,7 +41,8 @@ engine::Object* ObjectPoolManager::SpawnWeapon(int id) {
             engine::Log::Error("SpawnWeapon: no weapon record for id " + std::to_string(id));
             return nullptr;
         }
-        weapon = Make(WeaponTemplateKey(id));
+        weapon = Make(
+            KeyAt(dataResource ? &dataResource->listTemplateWeapon : nullptr, index, "weapon"));
         if (!weapon) return nullptr;
         if (hooks.initWeapon) hooks.initWeapon(*weapon, *data, index, id);
         weapon->SetActive(false);
@@ -46,7 +59,8 @@ engine::Object* ObjectPoolManager::SpawnWeaponChild(int id, const WeaponShopData
     Pool& pool = dicPoolWeaponChild[id];
     engine::Object* child = pool.New();
     if (!child) {
-        child = Make(WeaponChildTemplateKey(id));
+        child = Make(
+            KeyAt(dataResource ? &dataResource->listTemplateWeaponChild : nullptr, id, "child"));
         if (!child) return nullptr;
         if (hooks.initWeaponChild) hooks.initWeaponChild(*child, data, id);
     } else {
@@ -59,7 +73,7 @@ engine::Object* ObjectPoolManager::SpawnWeaponChild(int id, const WeaponShopData
 engine::Object* ObjectPoolManager::SpawnWeaponTestEngle() {
     engine::Object* probe = weaponTestEnglePool.New();
     if (!probe) {
-        probe = Make(kWeaponTestEngleTemplateKey);
+        probe = Make(weaponTestEngleKey);
         if (!probe) return nullptr;
         if (hooks.initWeaponTestEngle) hooks.initWeaponTestEngle(*probe);
     }
@@ -70,7 +84,7 @@ engine::Object* ObjectPoolManager::SpawnBird(int id) {
     Pool& pool = dicPoolBirds[id];
     engine::Object* bird = pool.New();
     if (!bird) {
-        bird = Make(BirdTemplateKey(id));
+        bird = Make(KeyAt(dataResource ? &dataResource->listTemplateBird : nullptr, id, "bird"));
         if (!bird) return nullptr;
         if (hooks.initBird) hooks.initBird(*bird, id);
     }

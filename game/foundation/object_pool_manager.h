@@ -1,11 +1,14 @@
 // The pools of projectiles, probes and birds. Lives on the data hub, so it outlives every match
 // scene; the objects it makes live in the match scene and die with it, and their stale entries
-// count as absent when taken. New objects come from the engine's templates (pool_template_keys.h);
-// the weapon and bird code sets the hooks that initialise what a template made.
+// count as absent when taken. New objects come from the engine's templates, by the keys of the
+// resource catalogue; the weapon and bird code sets the hooks that initialise what a template
+// made.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -15,6 +18,7 @@
 namespace parabola {
 
 class DataShopController;
+class DataResource;
 struct WeaponShopData;
 
 // Called once on each object a template made, before it is handed out.
@@ -44,6 +48,10 @@ class ObjectPoolManager : public engine::Component {
     PoolInitHooks hooks;
     // The weapon records new projectiles are initialised with (the hub's shop data).
     const DataShopController* dataShop = nullptr;
+    // The template keys of weapons, child projectiles and birds (the hub's resource catalogue).
+    const DataResource* dataResource = nullptr;
+    // The template key of the probe (the hub's weaponTestEngle).
+    std::string weaponTestEngleKey;
 
     void Init() { isInit = true; }
 
@@ -73,6 +81,8 @@ class ObjectPoolManager : public engine::Component {
 
   private:
     engine::Object* Make(const std::string& key) const;
+    // The key at `index` of a resource list; "" (logged) when there is none.
+    std::string KeyAt(const std::vector<std::string>* list, int index, const char* what) const;
     void ParentUnderSceneRoot(engine::Object* obj) const;
 
     engine::Ref<engine::Object> sceneRoot_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/foundation/data_manager.h"
-#include "game/foundation/pool_template_keys.h"
 #include "game/foundation/scene_names.h"
 #include "game/profile/weapon_shop_data.h"
 #include "tests/game/foundation/game_scene_fixture.h"
@@ -23,9 +22,20 @@ struct DummyPooled : engine::Component {
 class ObjectPoolManagerTest : public testing::GameSceneTest {
   protected:
     void SetUp() override {
+        Load(kSceneStart);
+        DataManager* hub = DataManager::instance;
+        ASSERT_NE(hub, nullptr);
+        pools = hub->poolManger;
+        ASSERT_NE(pools, nullptr);
+        // The resource catalogue names the weapon templates; scene content lists (children,
+        // birds) are filled by whoever registers those templates, as here.
+        DataResource& res = hub->dataResource;
+        ASSERT_GT(res.listTemplateWeapon.size(), 5u);
+        res.listTemplateWeaponChild = {"test.child0"};
+        res.listTemplateBird = {"test.bird0", "test.bird1", "test.bird2"};
         for (const std::string& key :
-             {WeaponTemplateKey(100), WeaponTemplateKey(105), WeaponChildTemplateKey(0),
-              kWeaponTestEngleTemplateKey, BirdTemplateKey(2)}) {
+             {res.listTemplateWeapon[0], res.listTemplateWeapon[5], res.listTemplateWeaponChild[0],
+              hub->weaponTestEngle, res.listTemplateBird[2]}) {
             engine.templates.Register(key, [this, key](engine::Scene& s) {
                 ++made;
                 engine::Object* o = s.CreateObject(key);
@@ -33,10 +43,6 @@ class ObjectPoolManagerTest : public testing::GameSceneTest {
                 return o;
             });
         }
-        Load(kSceneStart);
-        ASSERT_NE(DataManager::instance, nullptr);
-        pools = DataManager::instance->poolManger;
-        ASSERT_NE(pools, nullptr);
         pools->hooks.initWeapon = [this](engine::Object& o, const WeaponShopData& data, int index,
                                          int id) {
             ++inits;
@@ -75,7 +81,8 @@ TEST_F(ObjectPoolManagerTest, HubCreatesAnInitialisedPoolManager) {
 TEST_F(ObjectPoolManagerTest, NewWeaponIsMadeFromItsTemplateInitialisedAndInactive) {
     engine::Object* w = pools->SpawnWeapon(105);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->GetComponent<DummyPooled>()->key, WeaponTemplateKey(105));
+    EXPECT_EQ(w->GetComponent<DummyPooled>()->key,
+              DataManager::instance->dataResource.listTemplateWeapon[5]);
     EXPECT_EQ(w->GetComponent<DummyPooled>()->initIndex, 5);
     EXPECT_EQ(w->GetComponent<DummyPooled>()->initId, 105);
     EXPECT_FALSE(w->activeSelf());
@@ -133,6 +140,9 @@ TEST_F(ObjectPoolManagerTest, WeaponsAreParentedUnderTheSceneRoot) {
 TEST_F(ObjectPoolManagerTest, UnknownWeaponIdMakesNothing) {
     EXPECT_EQ(pools->SpawnWeapon(999), nullptr);
     EXPECT_EQ(pools->SpawnWeapon(101), nullptr);  // a real weapon without a template yet
+    EXPECT_EQ(pools->SpawnWeaponChild(1, WeaponShopData{}), nullptr);  // outside the list
+    EXPECT_EQ(pools->SpawnBird(0), nullptr);  // listed, no template registered
+    EXPECT_EQ(pools->SpawnBird(-1), nullptr);
     EXPECT_EQ(made, 0);
     EXPECT_EQ(inits, 0);
 }
