@@ -1,8 +1,11 @@
 // Parabola's entry point: parse the command line, check the catalogues, open the window (or run
 // headless) and start the game's start scene, or an engine sandbox with --sandbox.
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/preference_store.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/game_module.h"
 #include "game/profile/content_paths.h"
@@ -48,6 +51,21 @@ int main(int argc, char** argv) {
         }
         first = *scene;
     }
+    // One running game per data folder: a second one would overwrite the first one's progress.
+    std::filesystem::path dataFolder = engine::PreferenceStore::DefaultFolder();
+    std::string lockMessage;
+    auto lock = engine::DataFolderLock::Acquire(dataFolder, &lockMessage);
+    if (!lock) {
+        std::fprintf(stderr, "parabola: %s\n", lockMessage.c_str());
+        return 3;
+    }
+    engine::PreferenceStore store(dataFolder);
+    store.Load();
+    // Every change is made durable at the end of its frame; focus loss and quit also sync.
+    app.onFrameEnd = [&store] { store.Flush(engine::FlushKind::EndOfFrame); };
+    app.onFocusLost = [&store] { store.Flush(engine::FlushKind::FocusLost); };
+    app.onQuit = [&store] { store.Flush(engine::FlushKind::Quit); };
+
     parabola::RegisterGame(app);
     if (!app.Init()) return 1;
     return app.Run(first);
