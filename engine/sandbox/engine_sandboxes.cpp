@@ -5,6 +5,7 @@ namespace engine {
 
 void RegisterEngineSandboxes(SandboxRegistry& registry) {
     RegisterHelloSandbox(registry);
+    RegisterUiSandbox(registry);
 }
 
 }  // namespace engine

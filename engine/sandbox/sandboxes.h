@@ -6,5 +6,6 @@ namespace engine {
 class SandboxRegistry;
 
 void RegisterHelloSandbox(SandboxRegistry& registry);
+void RegisterUiSandbox(SandboxRegistry& registry);
 
 }  // namespace engine
