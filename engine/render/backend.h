@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
@@ -57,6 +58,16 @@ class RenderBackend {
 
     // Saves the current frame as PNG; call between the last draw and EndFrame. False on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // The current frame as RGBA, row by row from the top (width() * height() entries); call
+    // between the last draw and EndFrame. Empty when the backend keeps no pixels.
+    virtual std::vector<Color> ReadPixels() { return {}; }
+    // One pixel of the current frame; nullopt outside the frame or without pixels.
+    virtual std::optional<Color> ReadPixel(int x, int y) {
+        (void)x;
+        (void)y;
+        return std::nullopt;
+    }
 
     // A window backend reports resizes and close requests through the app's event pump, not here.
     virtual bool IsWindow() const { return false; }

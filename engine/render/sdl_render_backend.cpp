@@ -1,0 +1,218 @@
+#include "engine/render/sdl_render_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/render_floor.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "Color is read back as packed RGBA bytes");
+
+void LogSdlFailure(const std::string& what) {
+    Log::Error("render: " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(bool withVideo) : lease_(withVideo) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    text_.reset();  // its textures belong to the renderer
+    if (renderer_) {
+        ForgetRenderFloorLoad(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("render: offscreen size must be positive, got " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(false));
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!b->surface_) {
+        LogSdlFailure("cannot create the offscreen surface");
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        LogSdlFailure("cannot create the offscreen renderer");
+        return nullptr;
+    }
+    b->FinishSetup();
+    return b;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const BackendOptions& options) {
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(true));
+    if (!b->lease_.videoOk()) {
+        LogSdlFailure("no display available for a window");
+        return nullptr;
+    }
+    // With no display SDL falls back to its invisible offscreen driver; a window nobody can see
+    // is no window, unless that driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        Log::Error("render: no display available for a window (SDL chose its offscreen driver)");
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height), flags);
+    if (!b->window_) {
+        LogSdlFailure("no display available for a window");
+        return nullptr;
+    }
+    Uint32 accel = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, accel);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        LogSdlFailure("cannot create a renderer for the window");
+        return nullptr;
+    }
+    b->FinishSetup();
+    return b;
+}
+
+void SdlRenderBackend::FinishSetup() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        mesher_.SetPixelSnapping(true);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<TextRenderer>(renderer_);
+}
+
+int SdlRenderBackend::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderBackend::Submit() {
+    const auto& verts = mesher_.vertices();
+    const auto& core = mesher_.coreIndices();
+    const auto& rim = mesher_.rimIndices();
+    if (verts.empty()) return;
+    const int nv = int(verts.size());
+    // One shape per call, so one colour: the first core vertex tells whether it is opaque.
+    if (!core.empty() && verts[size_t(core.front())].color.a == 255) {
+        // An opaque core skips blending, which the software renderer does per triangle.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, verts.data(), nv, core.data(), int(core.size()));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (!rim.empty())
+            SDL_RenderGeometry(renderer_, nullptr, verts.data(), nv, rim.data(), int(rim.size()));
+        return;
+    }
+    joined_.assign(core.begin(), core.end());
+    joined_.insert(joined_.end(), rim.begin(), rim.end());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!joined_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, verts.data(), nv, joined_.data(),
+                           int(joined_.size()));
+}
+
+void SdlRenderBackend::FillPolygon(std::span<const Vec2> points, Color color) {
+    mesher_.Clear();
+    mesher_.AddPolygon(points, color);
+    Submit();
+}
+
+void SdlRenderBackend::FillCircle(Vec2 center, float radius, Color color) {
+    mesher_.Clear();
+    mesher_.AddCircle(center, radius, color);
+    Submit();
+}
+
+void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, float width, Color color, bool roundCaps) {
+    mesher_.Clear();
+    mesher_.AddLine(a, b, width, color, roundCaps);
+    Submit();
+}
+
+void SdlRenderBackend::DrawText(std::string_view text, Vec2 pos, const TextStyle& style) {
+    if (text_) text_->Draw(text, pos, style);
+}
+
+Vec2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {
+    return text_ ? text_->Measure(text, style) : Vec2{};
+}
+
+void SdlRenderBackend::SetClip(std::optional<RectI> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, std::max(0, clip->w), std::max(0, clip->h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::vector<Color> SdlRenderBackend::ReadPixels() {
+    const int w = width(), h = height();
+    std::vector<Color> pixels(size_t(w) * size_t(h));
+    if (pixels.empty()) return pixels;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) !=
+        0) {
+        LogSdlFailure("cannot read the frame back");
+        pixels.clear();
+    }
+    return pixels;
+}
+
+std::optional<Color> SdlRenderBackend::ReadPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return std::nullopt;
+    const SDL_Rect r{x, y, 1, 1};
+    Color c;
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, &c, 4) != 0)
+        return std::nullopt;
+    return c;
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+    const int w = width(), h = height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        LogSdlFailure("screenshot to " + path + " failed");
+        return false;
+    }
+    bool ok = !path.empty() &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) LogSdlFailure("screenshot to '" + path + "' failed");
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine
