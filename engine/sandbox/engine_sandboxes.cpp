@@ -8,6 +8,7 @@ void RegisterEngineSandboxes(SandboxRegistry& registry) {
     RegisterPhysicsSandboxes(registry);
     RegisterSkeletonSandbox(registry);
     RegisterAudioSandbox(registry);
+    RegisterUiSandbox(registry);
 }
 
 }  // namespace engine

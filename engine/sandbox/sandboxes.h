@@ -9,5 +9,6 @@ void RegisterHelloSandbox(SandboxRegistry& registry);
 void RegisterPhysicsSandboxes(SandboxRegistry& registry);
 void RegisterSkeletonSandbox(SandboxRegistry& registry);
 void RegisterAudioSandbox(SandboxRegistry& registry);
+void RegisterUiSandbox(SandboxRegistry& registry);
 
 }  // namespace engine
