@@ -150,8 +150,9 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
 void ShapeMesher::AddConvexOutline(Color color, bool rimOutsideOnly) {
     int base = rimOutsideOnly ? -1 : AddRim(feather_ * 0.5f, feather_ * 0.5f, color, true);
     if (base < 0) base = AddRim(0.0f, feather_ * 0.75f, color, false);  // tiny: rim outside only
-    if (rimOutsideOnly) {
-        // A fan from the centre: the zigzag's slivers lose rows on small shapes.
+    {
+        // A fan from the centre: the software renderer drops rows of the thin slivers a
+        // zigzag strip makes, which showed as dark streaks along the tops of panels.
         Vec2 c{};
         for (Vec2 p : ring_)
             c += p;
