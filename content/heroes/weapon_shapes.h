@@ -1,0 +1,26 @@
+// The weapons as drawings: what each hero holds (in the weapon bone's frame: origin in the
+// hand, x the throwing direction) and what flies (origin at the projectile's centre, x along
+// its flight). Weapon code draws a projectile with DrawProjectile under its object's model.
+#pragma once
+#include "content/heroes/hero_look.h"
+#include "content/heroes/vector_parts.h"
+#include "game/foundation/hero_ids.h"
+
+namespace engine {
+class Painter;
+}
+
+namespace parabola {
+
+// The held weapon of a look.
+VectorParts WeaponInHand(const HeroLook& look);
+// The flying projectile of the hero at a weapon index (0..20, wrapped).
+VectorParts ProjectileParts(int weaponIndex);
+// Roughly how far the projectile drawing reaches from its centre (for colliders and culling).
+float ProjectileRadius(int weaponIndex);
+
+// Paints the projectile under the painter's current model, pointing along +x.
+void DrawProjectile(engine::Painter& painter, IndexWeapon weapon);
+void DrawProjectile(engine::Painter& painter, int weaponIndex);
+
+}  // namespace parabola
