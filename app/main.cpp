@@ -1,12 +1,18 @@
-// Parabola's entry point: parse the command line, open the window (or run headless), start the
-// first scene.
+// Parabola's entry point: parse the command line, check the catalogues, open the window (or run
+// headless) and start the game's start scene, or an engine sandbox with --sandbox.
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/preference_store.h"
+#include "game/foundation/game_catalogues.h"
+#include "game/game_module.h"
+#include "game/profile/content_paths.h"
 
 int main(int argc, char** argv) {
     std::string error;
-    std::vector<engine::OptionSpec> gameOptions;
+    std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());
@@ -21,13 +27,46 @@ int main(int argc, char** argv) {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;
     }
-    std::string first =
-        engine::SandboxRegistry::SceneName(options->sandbox.empty() ? "hello" : options->sandbox);
-    if (!options->sandbox.empty() && !app.sandboxes().Has(options->sandbox)) {
-        std::fprintf(stderr, "parabola: no sandbox '%s'; these exist:\n%s",
-                     options->sandbox.c_str(), app.sandboxes().List().c_str());
-        return 2;
+
+    // A bad catalogue stops the start with the loader's one line.
+    if (auto bad = parabola::LoadGameCatalogues(parabola::CatalogueDirectory())) {
+        std::fprintf(stderr, "parabola: %s\n", bad->c_str());
+        return 1;
     }
+
+    std::string first;
+    if (!options->sandbox.empty()) {
+        if (!app.sandboxes().Has(options->sandbox)) {
+            std::fprintf(stderr, "parabola: no sandbox '%s'; these exist:\n%s",
+                         options->sandbox.c_str(), app.sandboxes().List().c_str());
+            return 2;
+        }
+        first = engine::SandboxRegistry::SceneName(options->sandbox);
+    } else {
+        auto scene = parabola::GameFirstScene(*options);
+        if (!scene) {
+            std::fprintf(stderr, "parabola: no scene '%s' (start, lobby, duel, birds)\n",
+                         options->Get("scene").c_str());
+            return 2;
+        }
+        first = *scene;
+    }
+    // One running game per data folder: a second one would overwrite the first one's progress.
+    std::filesystem::path dataFolder = engine::PreferenceStore::DefaultFolder();
+    std::string lockMessage;
+    auto lock = engine::DataFolderLock::Acquire(dataFolder, &lockMessage);
+    if (!lock) {
+        std::fprintf(stderr, "parabola: %s\n", lockMessage.c_str());
+        return 3;
+    }
+    engine::PreferenceStore store(dataFolder);
+    store.Load();
+    // Every change is made durable at the end of its frame; focus loss and quit also sync.
+    app.onFrameEnd = [&store] { store.Flush(engine::FlushKind::EndOfFrame); };
+    app.onFocusLost = [&store] { store.Flush(engine::FlushKind::FocusLost); };
+    app.onQuit = [&store] { store.Flush(engine::FlushKind::Quit); };
+
+    parabola::RegisterGame(app);
     if (!app.Init()) return 1;
     return app.Run(first);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ namespace engine {
 class Object;
 class Transform;
 class Engine;
-struct Time;
 class Input;
 class Random;
 

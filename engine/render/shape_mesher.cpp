@@ -147,9 +147,22 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
     return base;
 }
 
-void ShapeMesher::AddConvexOutline(Color color) {
-    int base = AddRim(feather_ * 0.5f, feather_ * 0.5f, color, true);
+void ShapeMesher::AddConvexOutline(Color color, bool rimOutsideOnly) {
+    int base = rimOutsideOnly ? -1 : AddRim(feather_ * 0.5f, feather_ * 0.5f, color, true);
     if (base < 0) base = AddRim(0.0f, feather_ * 0.75f, color, false);  // tiny: rim outside only
+    {
+        // A fan from the centre: the software renderer drops rows of the thin slivers a
+        // zigzag strip makes, which showed as dark streaks along the tops of panels.
+        Vec2 c{};
+        for (Vec2 p : ring_)
+            c += p;
+        c = c / float(ring_.size());
+        const int mid = PushVertex(c, color);
+        const int count = int(ring_.size());
+        for (int i = 0; i < count; ++i)
+            core_.insert(core_.end(), {mid, base + i, base + (i + 1) % count});
+        return;
+    }
 
     // Fill the core as a zigzag strip from the topmost corner: every triangle is a thin
     // horizontal-ish slab, which rasterises at the cost of its area.
@@ -207,7 +220,9 @@ void ShapeMesher::AddCircle(Vec2 center, float radius, Color color) {
         shape_.push_back(
             {center.x + float(std::cos(t) * radius), center.y + float(std::sin(t) * radius)});
     }
-    if (PrepareOutline(shape_)) AddConvexOutline(color);
+    // A rim inset into a small circle folds over its centre after pixel snapping and leaves a
+    // dark speck; small circles keep their rim outside.
+    if (PrepareOutline(shape_)) AddConvexOutline(color, radius < 3.0f * feather_);
 }
 
 void ShapeMesher::AddLine(Vec2 a, Vec2 b, float width, Color color, bool roundCaps) {

@@ -44,7 +44,7 @@ class ShapeMesher {
   private:
     // outline_ holds a counter-clockwise (positive SignedArea2) ring without repeats.
     bool PrepareOutline(std::span<const Vec2> points);
-    void AddConvexOutline(Color color);
+    void AddConvexOutline(Color color, bool rimOutsideOnly = false);
     void AddConcaveOutline(Color color);
     // Rim between offsets `inner` and `outer` along the outward miters of outline_ (split into
     // short pieces so software rasterising stays cheap). Returns the first inner vertex index.

@@ -5,6 +5,10 @@ namespace engine {
 
 void RegisterEngineSandboxes(SandboxRegistry& registry) {
     RegisterHelloSandbox(registry);
+    RegisterPhysicsSandboxes(registry);
+    RegisterSkeletonSandbox(registry);
+    RegisterAudioSandbox(registry);
+    RegisterUiSandbox(registry);
 }
 
 }  // namespace engine

@@ -6,5 +6,9 @@ namespace engine {
 class SandboxRegistry;
 
 void RegisterHelloSandbox(SandboxRegistry& registry);
+void RegisterPhysicsSandboxes(SandboxRegistry& registry);
+void RegisterSkeletonSandbox(SandboxRegistry& registry);
+void RegisterAudioSandbox(SandboxRegistry& registry);
+void RegisterUiSandbox(SandboxRegistry& registry);
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+// An animated skeleton on an object: advances its tracks in game time, keeps the skeleton's
+// root on the object's world transform, and draws its skin. While a ragdoll drives it, the
+// bones follow the ragdoll's bodies instead of the clips.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/math/pose.h"
+#include "engine/render/renderer2d.h"
+
+namespace engine {
+
+class SkeletonRenderer : public Renderer2D {
+  public:
+    SkeletonAnimation animation;
+    float timeScale = 1.0f;
+
+    // Bones posed from outside (a ragdoll) instead of the clips; empty returns to the clips.
+    std::function<std::vector<Pose2>()> poseSource;
+
+    // Blends from the current (ragdoll) pose back to the animated pose over the duration.
+    void BlendToAnimation(float seconds, std::function<void()> onDone = {});
+
+    void Update() override;
+    void Draw(Painter& painter) override { animation.Draw(painter); }
+
+  private:
+    std::vector<Pose2> blendFrom_;
+    float blendTime_ = 0.0f, blendDuration_ = 0.0f;
+    std::function<void()> blendDone_;
+};
+
+}  // namespace engine

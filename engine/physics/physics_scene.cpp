@@ -1,0 +1,110 @@
+#include "engine/physics/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+PhysicsScene& PhysicsScene::Of(Scene& scene) {
+    if (auto* p = scene.GetSystem<PhysicsScene>()) return *p;
+    return scene.AddSystem<PhysicsScene>();
+}
+
+void PhysicsScene::FixedPhase(const Time& time) {
+    // Objects moved by code since the last frame carry their bodies with them.
+    for (Rigidbody2D* rb : bodies_)
+        rb->SyncFromObject();
+    world.Advance(time.deltaTime);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        bodies_[i]->SyncToObject();
+}
+
+Collider* Rigidbody2D::AddCollider(ColliderDef def) {
+    if (!body_) Awake();
+    def.userData = this;
+    return body_ ? body_->CreateCollider(def) : nullptr;
+}
+
+Rigidbody2D* Rigidbody2D::Of(const Collider& collider) {
+    return static_cast<Rigidbody2D*>(collider.GetBody().UserData());
+}
+
+void Rigidbody2D::Awake() {
+    if (body_) return;
+    scene_ = &PhysicsScene::Of(*gameObject()->scene());
+    def_.position = transform().position();
+    def_.rotation = transform().rotation();
+    def_.userData = this;
+    body_ = scene_->world.CreateBody(def_);
+    body_->SetListener(this);
+    syncedPosition_ = def_.position;
+    syncedRotation_ = def_.rotation;
+    scene_->bodies_.push_back(this);
+}
+
+void Rigidbody2D::OnEnable() {
+    if (body_) {
+        SyncFromObject();
+        body_->SetEnabled(true);
+    }
+}
+
+void Rigidbody2D::OnDisable() {
+    if (body_) body_->SetEnabled(false);
+}
+
+void Rigidbody2D::OnDestroy() {
+    if (!scene_) return;
+    std::erase(scene_->bodies_, this);
+    scene_->world.DestroyBody(body_);
+    body_ = nullptr;
+}
+
+void Rigidbody2D::SyncFromObject() {
+    if (!body_ || !gameObject()->activeInHierarchy()) return;
+    Vec2 p = transform().position();
+    float r = transform().rotation();
+    if (p == syncedPosition_ && std::fabs(r - syncedRotation_) < 1e-4f) return;
+    body_->SetTransform(p, r);
+    syncedPosition_ = p;
+    syncedRotation_ = r;
+}
+
+void Rigidbody2D::SyncToObject() {
+    if (!body_ || body_->Type() == BodyType::Static || !gameObject()->activeInHierarchy()) return;
+    syncedPosition_ = body_->Position();
+    syncedRotation_ = body_->Rotation();
+    transform().SetPosition(syncedPosition_);
+    transform().SetRotation(syncedRotation_);
+    // Read back what the transform holds, so float round trips do not look like a move.
+    syncedPosition_ = transform().position();
+    syncedRotation_ = transform().rotation();
+}
+
+template <class F>
+void Rigidbody2D::ForHandlers(F&& f) {
+    Object* o = gameObject();
+    if (!o || o->IsDestroyed()) return;
+    for (size_t i = 0; i < o->components().size(); ++i)
+        if (auto* h = dynamic_cast<CollisionHandler*>(o->components()[i].get())) f(*h);
+}
+
+void Rigidbody2D::OnContactEnter(const ContactInfo& contact) {
+    ForHandlers([&](CollisionHandler& h) { h.OnCollisionEnter2D(contact); });
+}
+void Rigidbody2D::OnTriggerEnter(Collider& self, Collider& other) {
+    ForHandlers([&](CollisionHandler& h) { h.OnTriggerEnter2D(self, other); });
+}
+void Rigidbody2D::OnTriggerExit(Collider& self, Collider& other) {
+    ForHandlers([&](CollisionHandler& h) { h.OnTriggerExit2D(self, other); });
+}
+bool Rigidbody2D::AllowContact(const Collider& self, const Collider& other) {
+    bool allow = true;
+    ForHandlers([&](CollisionHandler& h) { allow = allow && h.AllowContact2D(self, other); });
+    return allow;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// The 2D physics world of a scene: owns a Box2D world and every body in it.
+//
+// Time: the world advances in fixed steps of kFixedTimeStep from an accumulator fed with scaled
+// frame time (nothing while the time scale is 0). After each step it applies the changes queued
+// during the step, works out trigger overlaps itself (Box2D makes no contact between two
+// non-dynamic bodies, sensors included) and then delivers the buffered contact and trigger
+// events to the listeners of both parties, ordered by (body id, collider id) of the pair.
+// Bodies destroyed while events are delivered stay allocated until delivery ends and hear
+// nothing more.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/math/vec2.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision_layers.h"
+#include "engine/physics/physics_types.h"
+
+class b2World;
+
+namespace engine {
+
+namespace physics_detail {
+class ContactRelay;
+}
+
+struct PhysicsWorldDef {
+    Vec2 gravity{0.0f, -9.81f};
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    // Advance runs at most this many steps and drops the rest, so a long stall cannot snowball.
+    int maxStepsPerAdvance = 8;
+};
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec2 point{};
+    Vec2 normal{};
+    float fraction = 0.0f;  // along the ray, 0 at the origin and 1 at the full distance
+    float distance = 0.0f;
+};
+
+class PhysicsWorld {
+  public:
+    explicit PhysicsWorld(const PhysicsWorldDef& def = {});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The body exists at once; while the world is stepping its Box2D body is only made after
+    // the step.
+    Body* CreateBody(const BodyDef& def);
+    // Safe at any time: during the step or event delivery the body is marked dead at once and
+    // removed afterwards. Null is ignored.
+    void DestroyBody(Body* body);
+    // Null for unknown and dead ids.
+    Body* FindBody(uint32_t id) const;
+    Collider* FindCollider(uint32_t id) const;
+    size_t BodyCount() const;
+
+    Vec2 Gravity() const { return gravity_; }
+    void SetGravity(Vec2 gravity);
+
+    const CollisionLayers& Layers() const { return layers_; }
+    int AddLayer(std::string_view name) { return layers_.Add(name); }
+    // Changes the matrix and re-filters every collider.
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // One fixed step, then queued changes, trigger overlaps and event delivery.
+    void FixedStep();
+    // Adds scaled time to the accumulator and runs the steps it holds; returns how many ran.
+    int Advance(float scaledDt);
+    // Frame-time form: no steps at all while the time scale is 0.
+    int Step(float dt, float timeScale = 1.0f);
+    // How far the accumulator is into the next step, in [0, 1): for drawing between steps.
+    float Alpha() const { return static_cast<float>(accumulator_ / kFixedTimeStep); }
+    uint64_t StepCount() const { return stepCount_; }
+
+    // True inside Box2D's step: changes are queued.
+    bool IsLocked() const { return locked_; }
+
+    // Closest collider along the ray from origin in direction (need not be unit) up to
+    // distance. Shapes that contain the origin are not hit.
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                      uint32_t layerMask = kAllLayers,
+                                      QueryTriggers triggers = QueryTriggers::Ignore) const;
+    // Colliders overlapping the shape, ordered by (body id, collider id).
+    std::vector<Collider*> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Collide) const;
+    std::vector<Collider*> OverlapAabb(const Aabb& box, uint32_t layerMask = kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Collide) const;
+
+    // Event and query order: by body id, then collider id.
+    static bool Before(const Collider& a, const Collider& b);
+
+    b2World& Native() { return *world_; }
+
+  private:
+    friend class Body;
+    friend class Collider;
+    friend class physics_detail::ContactRelay;
+
+    enum class EventKind : uint8_t { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
+    struct PendingEvent {
+        EventKind kind;
+        uint32_t a;  // collider ids, a before b in (body id, collider id) order
+        uint32_t b;
+        Vec2 point;   // contacts only
+        Vec2 normal;  // from a towards b
+    };
+    using PairKey = std::pair<uint32_t, uint32_t>;
+
+    uint32_t NextColliderId() { return nextColliderId_++; }
+    void RegisterCollider(Collider* collider);
+    void UnregisterCollider(uint32_t id);
+    // Queued work: run after the step.
+    void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+    void RunDeferred();
+    // Removal is postponed while stepping or delivering.
+    bool MustPostpone() const { return locked_ || dispatching_; }
+    void ReallyDestroy(Body* body);
+    void FlushDestroyed();
+
+    // Collision rules shared by Box2D's filter, trigger overlaps and queries.
+    bool SolidPairAllowed(const Collider& a, const Collider& b) const;
+    bool OverlapPairAllowed(const Collider& trigger, const Collider& other) const;
+    bool Queryable(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
+    bool ContactVetoed(const Collider& a, const Collider& b) const;
+
+    void UpdateTriggerOverlaps();
+    void BufferPairEvent(EventKind kind, Collider& first, Collider& second, Vec2 point,
+                         Vec2 normal);
+    void DispatchEvents();
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<physics_detail::ContactRelay> relay_;
+    PhysicsWorldDef def_;
+    Vec2 gravity_;
+    CollisionLayers layers_;
+    std::map<uint32_t, std::unique_ptr<Body>> bodies_;  // ordered by id = creation order
+    std::unordered_map<uint32_t, Collider*> colliders_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<uint32_t> doomed_;  // bodies marked dead, removed after the step or delivery
+    std::vector<PendingEvent> events_;
+    std::set<PairKey> touching_;         // solid pairs whose Enter was reported
+    std::set<PairKey> triggerOverlaps_;  // trigger pairs overlapping after the last step
+    double accumulator_ = 0.0;
+    uint64_t stepCount_ = 0;
+    uint32_t nextBodyId_ = 1;
+    uint32_t nextColliderId_ = 1;
+    bool locked_ = false;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "game/foundation/data_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/foundation/game_catalogues.h"
+#include "game/foundation/scene_names.h"
+
+namespace parabola {
+
+DataManager* DataManager::instance = nullptr;
+
+void DataManager::Awake() {
+    if (instance && instance != this) {
+        // A scene opened directly brings its own hub; the first one of the run wins.
+        gameObject()->scene()->Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine().scenes().DontDestroyOnLoad(gameObject());
+    isInit = true;
+
+    catalogues_ = GameCatalogues::Current();
+    dataShop = catalogues_ ? &catalogues_->dataShop : nullptr;
+
+    poolManger = gameObject()->AddComponent<ObjectPoolManager>();
+    if (dataShop) dataResource = DataResource::Build(*dataShop);
+    poolManger->dataShop = dataShop;
+    poolManger->dataResource = &dataResource;
+    poolManger->weaponTestEngleKey = weaponTestEngle;
+    poolManger->Init();
+
+    if (dataShop)
+        for (const CharacterShopData& hero : dataShop->listDataPlayerAvailableShop())
+            listIdCharacterTounament.push_back(hero.id);
+
+    eventManager = gameObject()->GetComponent<EventManager>();
+    if (!eventManager) eventManager = gameObject()->AddComponent<EventManager>();
+}
+
+void DataManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::totalCoinGainInGame(int value) {
+    totalCoinGainInGame_ = value;
+    if (eventManager) eventManager->SendUpdateTotalCoinGain.Raise(value);
+}
+
+void DataManager::LoadLevel(int level) {
+    if (level < 0 || level >= static_cast<int>(kSceneBuildOrder.size())) {
+        engine::Log::Error("LoadLevel: no scene with index " + std::to_string(level));
+        return;
+    }
+    LoadLevel(std::string(kSceneBuildOrder[static_cast<size_t>(level)]));
+}
+
+void DataManager::LoadLevel(const std::string& name) {
+    engine().scenes().LoadScene(name);
+}
+
+void DataManager::LoadLevel(const std::string& name, int firstScreen) {
+    // A name that loads nothing leaves the current scene's first layer alone.
+    if (!engine().scenes().IsRegistered(name)) {
+        engine::Log::Error("LoadLevel: unknown scene '" + name + "'");
+        return;
+    }
+    fisrtLayer = firstScreen;
+    LoadLevel(name);
+}
+
+engine::Object* DataManager::GetBubble() const {
+    return engine::Engine::Current().templates.Instantiate(
+        objBubble, engine::Engine::Current().scenes().active());
+}
+
+engine::Object* DataManager::GetCounter() const {
+    return engine::Engine::Current().templates.Instantiate(
+        counterObject, engine::Engine::Current().scenes().active());
+}
+
+engine::Object* CreateDataHub(engine::Scene& scene) {
+    engine::Object* hub = scene.CreateObject("DataManager");
+    hub->AddComponent<EventManager>();
+    hub->AddComponent<DataManager>();
+    return hub;
+}
+
+}  // namespace parabola

@@ -1,0 +1,24 @@
+// The game as the app sees it: its command-line options, its scenes and the scene it opens.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+
+namespace parabola {
+
+// The game's own command-line options (parsed together with the engine's).
+std::vector<engine::OptionSpec> GameOptionSpecs();
+
+// Registers the game's scenes with the app's engine.
+void RegisterGame(engine::App& app);
+// The same on a bare scene manager (tests).
+void RegisterGameScenes(engine::SceneManager& scenes);
+
+// The scene the game opens: the start scene, or the one named by --scene (start, lobby, duel,
+// birds or a full scene name). nullopt when --scene names no scene of the game.
+std::optional<std::string> GameFirstScene(const engine::AppOptions& options);
+
+}  // namespace parabola
