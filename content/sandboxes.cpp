@@ -47,7 +47,8 @@ constexpr float kCellH = 3.55f;
 void BuildHeroes(engine::Scene& scene) {
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
-    camera->camera.size = 5.45f;
+    camera->camera.size = 5.5f;
+    cam->transform.localPosition = {0.0f, 0.12f};
     camera->background = Color::Hex(0xE9E4DA);
 
     const auto names = HeroDisplayNames();

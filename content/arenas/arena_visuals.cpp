@@ -125,10 +125,10 @@ void Sky(ShapeRenderer& r, const ThemeStyle& st, const Window& w, Rng& rng, Aren
         for (int i = 0; i < clouds; ++i) {
             float cx = w.x0 + span * (i + rng.Range(0.2f, 0.8f)) / clouds;
             float cy = rng.Range(sy - 3.0f, sy + 1.5f);
-            Color cc = C(0xFFFFFF, 220);
-            r.AddCircle({cx, cy}, 0.7f, cc).AddCircle({cx + 0.7f, cy + 0.25f}, 0.85f, cc);
-            r.AddCircle({cx + 1.5f, cy}, 0.6f, cc);
-            r.AddRoundedRect({cx - 0.5f, cy - 0.6f}, {cx + 2.0f, cy}, 0.3f, cc);
+            Color cc = C(0xFFFFFF);
+            r.AddCircle({cx, cy}, 0.6f, cc).AddCircle({cx + 0.75f, cy + 0.3f}, 0.8f, cc);
+            r.AddCircle({cx + 1.5f, cy}, 0.55f, cc);
+            r.AddRect({cx, cy - 0.6f}, {cx + 1.5f, cy}, cc);
         }
     }
 }
@@ -193,9 +193,12 @@ void Scenery(ShapeRenderer& far, ShapeRenderer& mid, const ThemeStyle& st, Arena
             far.AddPolygon(
                 {{cx - 0.4f, 8.1f}, {cx + 0.3f, 8.1f}, {cx - 2.5f, 2.0f}, {cx - 3.4f, 2.0f}},
                 C(0xE0502A, 200));
-            for (int i = 0; i < 5; ++i)
-                far.AddCircle({cx + rng.Range(-1.0f, 2.5f), 9.3f + i * 0.9f}, 0.7f + 0.25f * i,
+            for (int i = 0; i < 5; ++i) {
+                float r = 0.7f + 0.25f * i, y = 9.3f + i * 0.9f;
+                if (y + r > wf.top) break;
+                far.AddCircle({cx + rng.Range(-1.0f, 2.5f), y}, r,
                               C(0x4A3A3A, uint8_t(170 - 25 * i)));
+            }
             Profile(far, wf, 2.2f, 0.9f, 4.0f, rng, engine::LerpColor(st.far, st.mid, 0.5f), true);
             Profile(mid, wm, 1.0f, 0.9f, 3.0f, rng, st.mid, true);
             break;
@@ -303,7 +306,7 @@ void NearProps(ShapeRenderer& r, const ArenaData& a, const ThemeStyle& st, const
     // Props stand on the ground between zones, never on a ledge where a duelist stands.
     auto blocked = [&](float x) {
         for (const auto& z : a.listElementSpawn)
-            if (x > z.transMin.x - 1.4f && x < z.transMax.x + 1.4f) return true;
+            if (x > z.transMin.x - 0.5f && x < z.transMax.x + 0.5f) return true;
         return false;
     };
     for (float x = w.x0 + 1.0f; x < w.x1 - 1.0f; x += rng.Range(2.5f, 5.0f)) {
