@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/sandboxes.h"
 #include "engine/app/app.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preference_store.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::App app(*options);
+    parabola::RegisterContentSandboxes(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;

@@ -71,11 +71,11 @@ std::optional<AppOptions> ParseCommandLine(int argc, const char* const* argv,
             if (!value(o.sandbox)) return fail("--sandbox takes a name (or 'list')");
         } else if (arg.rfind("--", 0) == 0) {
             std::string name = arg.substr(2);
-            const OptionSpec* spec = nullptr;
+            const OptionSpec* option = nullptr;
             for (auto& s : gameOptions)
-                if (s.name == name) spec = &s;
-            if (!spec) return fail("unknown option " + arg + " (see --help)");
-            if (spec->takesValue) {
+                if (s.name == name) option = &s;
+            if (!option) return fail("unknown option " + arg + " (see --help)");
+            if (option->takesValue) {
                 if (!value(v)) return fail(arg + " takes a value");
                 o.extra[name] = v;
             } else {
