@@ -1,6 +1,11 @@
 #include "game/game_module.h"
 
+#include <exception>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/duel/duel_scene.h"
+#include "game/foundation/hero_ids.h"
 #include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
@@ -9,7 +14,12 @@ namespace parabola {
 
 std::vector<engine::OptionSpec> GameOptionSpecs() {
     return {{"scene", true,
-             "open this scene first instead of the start screen: start, lobby, duel, birds"}};
+             "open this scene first instead of the start screen: start, lobby, duel, birds"},
+            {"duel", true,
+             "open a duel at once in this mode: ai_offline, ai_online, friends, tournament, "
+             "try_heroes"},
+            {"hero", true, "with --duel: the local hero's id (1..21)"},
+            {"opponent", true, "with --duel: the opponent hero's id (1..21)"}};
 }
 
 void RegisterGame(engine::App& app) {
@@ -21,17 +31,52 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
     });
-    scenes.Register(std::string(kSceneAIOffline), [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Duel", "The arena is being built",
-                              engine::Color::Hex(0x3A5A40));
-    });
+    scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);
     scenes.Register(std::string(kSceneBirds), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Birds", "The hunt is being built",
                               engine::Color::Hex(0x4A6FA5));
     });
 }
 
+namespace {
+
+// A hero id option, 1..21; nullopt (and a log line) for anything else.
+std::optional<int> HeroOption(const engine::AppOptions& options, const std::string& name,
+                              int fallback) {
+    if (!options.Has(name)) return fallback;
+    const std::string text = options.Get(name);
+    int id = 0;
+    size_t used = 0;
+    try {
+        id = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || id < 1 || id > kHeroCount) {
+        engine::Log::Error("--" + name + " wants a hero id from 1 to 21, not '" + text + "'");
+        return std::nullopt;
+    }
+    return id;
+}
+
+}  // namespace
+
 std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
+    if (options.Has("duel")) {
+        std::optional<int> mode = ParseDuelMode(options.Get("duel"));
+        if (!mode) {
+            engine::Log::Error(
+                "--duel wants ai_offline, ai_online, friends, tournament or "
+                "try_heroes, not '" +
+                options.Get("duel") + "'");
+            return std::nullopt;
+        }
+        std::optional<int> hero = HeroOption(options, "hero", 1);
+        std::optional<int> opponent = HeroOption(options, "opponent", 2);
+        if (!hero || !opponent) return std::nullopt;
+        SetPendingDuelLaunch(DuelLaunch{*mode, *hero, *opponent});
+        return std::string(kSceneAIOffline);
+    }
     std::string wanted = options.Get("scene", "start");
     if (wanted == "start") return std::string(kSceneStart);
     if (wanted == "lobby") return std::string(kSceneLobby);

@@ -1,0 +1,17 @@
+#include "game/duel/bone_follower.h"
+
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/core/object.h"
+
+namespace parabola {
+
+void BoneFollower::Follow() {
+    if (!skeleton) return;
+    const engine::Skeleton& s = skeleton->animation.skeleton();
+    if (!s.IsValid(bone)) return;
+    engine::Pose2 pose = s.FollowPoint(bone, offset);
+    transform().SetPosition(pose.position);
+    transform().SetRotation(pose.rotation);
+}
+
+}  // namespace parabola

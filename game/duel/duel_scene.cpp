@@ -1,0 +1,67 @@
+#include "game/duel/duel_scene.h"
+
+#include "engine/core/object.h"
+#include "engine/render/renderer2d.h"
+#include "game/duel/camera_controller.h"
+#include "game/duel/scene_game_manager.h"
+#include "game/duel/scene_state_controller.h"
+#include "game/duel/scene_two_duelists_controller.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/placeholder_screen.h"
+
+namespace parabola {
+namespace {
+
+// Stands in for the match's layer manager until the HUD is in: like every placeholder scene it
+// notes the first layer the hub names (the HUD opens it later), but it draws nothing, so the
+// match itself shows.
+class DuelLayerPlaceholder : public PlaceholderScreen {
+  public:
+    void DrawScreen(engine::RenderBackend&) override {}
+};
+
+std::optional<DuelLaunch>& Pending() {
+    static std::optional<DuelLaunch> pending;
+    return pending;
+}
+
+}  // namespace
+
+void SetPendingDuelLaunch(std::optional<DuelLaunch> launch) {
+    Pending() = launch;
+}
+
+std::optional<int> ParseDuelMode(std::string_view name) {
+    if (name == "ai_offline") return static_cast<int>(TYPE_MODE::AI_OFFLINE);
+    if (name == "ai_online") return static_cast<int>(TYPE_MODE::AI_ONLINE);
+    if (name == "friends") return static_cast<int>(TYPE_MODE::FRIENDS);
+    if (name == "tournament") return static_cast<int>(TYPE_MODE::TOURNAMENT);
+    if (name == "try_heroes") return static_cast<int>(TYPE_MODE::TRY_HEROES);
+    return std::nullopt;
+}
+
+void BuildDuelScene(engine::Scene& scene) {
+    CreateDataHub(scene);
+    if (DataManager* hub = DataManager::instance; hub && Pending()) {
+        hub->type_mode = Pending()->typeMode;
+        hub->listIDCharacterPlayer = {Pending()->idCharacterMine, Pending()->idCharacterOther};
+        Pending().reset();
+    }
+    scene.CreateObject("Placeholder")->AddComponent<DuelLayerPlaceholder>();
+    engine::Object* cam = scene.CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<engine::CameraComponent>();
+    camera->background = engine::Color::Hex(0x9CC9E8);
+    auto* cameraController = cam->AddComponent<CameraController>();
+
+    engine::Object* rootObj = scene.CreateObject("SceneGameManager");
+    auto* root = rootObj->AddComponent<SceneGameManager>();
+    root->cameraController = cameraController;
+    root->controllerFactory = [](engine::Object* host, int typeMode) -> SceneController* {
+        if (typeMode == static_cast<int>(TYPE_MODE::BIRDS) ||
+            typeMode == static_cast<int>(TYPE_MODE::APPLE))
+            return nullptr;  // not a duel
+        return host->AddComponent<SceneTwoDuelistsController>();
+    };
+}
+
+}  // namespace parabola

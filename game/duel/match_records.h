@@ -1,0 +1,54 @@
+// The stored counters a match reads and writes ("numberWin", the streak keys, "keyShowAds", the
+// weapon-tutorial flags). Held behind this small interface so the preference store can back it
+// later (InstallMatchRecords); until then an in-memory record keeps them for the run.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace parabola {
+
+namespace match_keys {
+inline constexpr std::string_view kNumberWin = "numberWin";
+inline constexpr std::string_view kKeyShowAds = "keyShowAds";
+inline constexpr std::string_view kWinComboOffline = "winComboOffline";
+inline constexpr std::string_view kLoseComboOffline = "loseComboOffline";
+inline constexpr std::string_view kWinComboOnline = "winComboOnline";
+inline constexpr std::string_view kLoseComboOnline = "loseComboOnline";
+// "keyTutWeapon{index}": 1 once the weapon tutorial with that IndexTutorial was completed.
+std::string TutWeapon(int indexTutorial);
+}  // namespace match_keys
+
+class MatchRecords {
+  public:
+    virtual ~MatchRecords() = default;
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    // Makes the written values durable (a no-op in memory).
+    virtual void Save() = 0;
+
+    bool GetTutWeapon(int indexTutorial) const {
+        return GetInt(match_keys::TutWeapon(indexTutorial)) != 0;
+    }
+    void SetTutWeapon(int indexTutorial) { SetInt(match_keys::TutWeapon(indexTutorial), 1); }
+};
+
+// Keeps the values for the run only.
+class InMemoryMatchRecords : public MatchRecords {
+  public:
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    void Save() override { ++saveCount; }
+    int saveCount = 0;  // how often the match asked to save
+
+  private:
+    std::map<std::string, int, std::less<>> values_;
+};
+
+// The records the match uses: the installed ones, or the run's in-memory record.
+MatchRecords& CurrentMatchRecords();
+// Installs the records to use (not owned); nullptr goes back to the in-memory record.
+void InstallMatchRecords(MatchRecords* records);
+
+}  // namespace parabola

@@ -1,0 +1,45 @@
+#include "game/duel/state_player_controller.h"
+
+#include "game/duel/endgame_player_state.h"
+#include "game/duel/idle_player_state.h"
+#include "game/duel/intro_player_state.h"
+#include "game/duel/placeholder_player_state.h"
+#include "game/duel/player_controller.h"
+
+namespace parabola {
+
+void StatePlayerController::Init(PlayerController* controller) {
+    playerController = controller;
+    cameraController = controller ? controller->cameraController : nullptr;
+    InitState();
+    currentState = introState;
+    remainState = nullptr;
+}
+
+void StatePlayerController::InitState() {
+    introState = Own(std::make_unique<IntroPlayerState>());
+    prepareShotState = Own(std::make_unique<PlaceholderPlayerState>("prepareShot"));
+    shotState = Own(std::make_unique<PlaceholderPlayerState>("shot"));
+    idleState = Own(std::make_unique<IdlePlayerState>());
+    prepareBeingHitState = Own(std::make_unique<PlaceholderPlayerState>("prepareBeingHit"));
+    beingHitPlayerState = Own(std::make_unique<PlaceholderPlayerState>("beingHit"));
+    endgameState = Own(std::make_unique<EndGamePlayerState>());
+    // The order of these calls is the order the states hear bus events in.
+    for (State* s : {shotState, introState, prepareShotState, idleState, prepareBeingHitState,
+                     beingHitPlayerState, endgameState})
+        s->Init(playerController);
+    introState->StartState();
+}
+
+void StatePlayerController::UpdateState() {
+    if (currentState) currentState->UpdateState();
+}
+
+void StatePlayerController::TransitionToState(State* nextState) {
+    if (nextState == remainState) return;
+    if (currentState) currentState->EndState();
+    currentState = nextState;
+    currentState->StartState();
+}
+
+}  // namespace parabola
