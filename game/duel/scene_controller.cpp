@@ -67,7 +67,11 @@ void SceneController::InitMap() {
     mapController->Init(cameraController);
 }
 
-PlayerController* SceneController::CreatePlayer(int idPlayer, int idCharacter) {
+engine::Object* SceneController::MakeDuelistObject(int idCharacter) {
+    return BuildDuelistTemplate(*gameObject()->scene(), idCharacter);
+}
+
+void SceneController::InitPlayer(PlayerController* player, int idPlayer, int idCharacter) {
     const CharacterShopData* record = nullptr;
     if (auto catalogues = GameCatalogues::Current())
         record = catalogues->dataShop.GetCharacter(idCharacter);
@@ -79,12 +83,9 @@ PlayerController* SceneController::CreatePlayer(int idPlayer, int idCharacter) {
         fallback.idWeaponDefault = 99 + idCharacter;
         record = &fallback;
     }
-    engine::Object* duelist = BuildDuelistTemplate(*gameObject()->scene(), idCharacter);
-    auto* player = duelist->AddComponent<PlayerController>();
     player->parameterPlayer.idPlayer = idPlayer;
     listPlayer.push_back(player);
     player->Init(*record);
-    return player;
 }
 
 float SceneController::GravityMagnitude() const {

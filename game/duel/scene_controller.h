@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/math/vec2.h"
 
 namespace parabola {
@@ -64,8 +65,17 @@ class SceneController : public engine::Component {
   protected:
     void Update() override { UpdateStep(); }
     void OnDestroy() override;
-    // Builds a duelist for the hero, gives it its id and initialises it; appended to listPlayer.
-    PlayerController* CreatePlayer(int idPlayer, int idCharacter);
+    // Builds a duelist for the hero with a controller of kind T (a human or an AI duelist),
+    // gives it its id and initialises it; appended to listPlayer.
+    template <class T = PlayerController>
+    T* CreatePlayer(int idPlayer, int idCharacter) {
+        engine::Object* duelist = MakeDuelistObject(idCharacter);
+        T* player = duelist->AddComponent<T>();
+        InitPlayer(player, idPlayer, idCharacter);
+        return player;
+    }
+    engine::Object* MakeDuelistObject(int idCharacter);
+    void InitPlayer(PlayerController* player, int idPlayer, int idCharacter);
     // Magnitude of the world gravity the projectiles fall by.
     float GravityMagnitude() const;
 

@@ -1,6 +1,7 @@
 #include "game/duel/scene_two_duelists_controller.h"
 
 #include "game/duel/camera_controller.h"
+#include "game/duel/player_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/foundation/data_manager.h"
