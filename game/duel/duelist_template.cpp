@@ -107,6 +107,17 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     data->pointShot = scene.CreateObject("pointShot", root);
     data->pointShot->transform.localPosition = {0.35f, kHeroHipHeight + kHeroShoulder};
 
+    // The aiming dots: shown along the pull while the duelist aims.
+    for (int i = 0; i < 5; ++i) {
+        Object* dot = scene.CreateObject("dot " + std::to_string(i), root);
+        auto* r = dot->AddComponent<engine::ShapeRenderer>();
+        r->sortingLayer = 5;
+        r->AddCircle({}, 0.11f, Color::Hex(0x1B1B1B));
+        r->AddCircle({}, 0.08f, Color::Hex(0xFFF4D6));
+        dot->SetActive(false);
+        data->transTest.push_back(dot);
+    }
+
     data->uiInfoShot = scene.CreateObject("uiInfoShot", root);
     data->uiInfoShot->transform.localPosition = {0.0f, kHeroHeight + 0.9f};
     data->txtAngle =

@@ -1,4 +1,4 @@
-// Stands in for the aiming, firing and being-hit states until they are written: the duelist
+// Stands in for the firing and being-hit states until they are written: the duelist
 // waits in its idle pose. Only the name tells the stand-ins apart (in logs and tests).
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "game/duel/intro_player_state.h"
 #include "game/duel/placeholder_player_state.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/prepare_shot_player_state.h"
 
 namespace parabola {
 
@@ -18,7 +19,7 @@ void StatePlayerController::Init(PlayerController* controller) {
 
 void StatePlayerController::InitState() {
     introState = Own(std::make_unique<IntroPlayerState>());
-    prepareShotState = Own(std::make_unique<PlaceholderPlayerState>("prepareShot"));
+    prepareShotState = Own(std::make_unique<PrepareShotPlayerState>());
     shotState = Own(std::make_unique<PlaceholderPlayerState>("shot"));
     idleState = Own(std::make_unique<IdlePlayerState>());
     prepareBeingHitState = Own(std::make_unique<PlaceholderPlayerState>("prepareBeingHit"));

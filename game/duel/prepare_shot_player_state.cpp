@@ -1,0 +1,236 @@
+#include "game/duel/prepare_shot_player_state.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/renderer2d.h"
+#include "game/duel/camera_controller.h"
+#include "game/duel/data_player_public.h"
+#include "game/duel/duel_feedback.h"
+#include "game/duel/player_controller.h"
+#include "game/duel/scene_controller.h"
+#include "game/duel/scene_game_manager.h"
+#include "game/foundation/data_config.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/event_manager_ingame.h"
+#include "game/ui/ui_canvas_controller.h"
+
+namespace parabola {
+namespace {
+
+constexpr int kPauseTag = 30;
+constexpr int kResumeTag = 31;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+}  // namespace
+
+void PrepareShotPlayerState::Init(PlayerController* controller) {
+    State::Init(controller);
+    DataPlayerPublic* data = controller->dataPlayerStatic;
+    engine::SkeletonRenderer* figure = controller->skeletonAnimation;
+    localScaleBaseX = figure ? figure->animation.skeleton().scaleX() : 1.0f;
+    pointOrgin = data ? data->pointOrgin : nullptr;
+    if (figure) figure->animation.onUpdateLocal = [this](engine::Skeleton&) { PoseAimBone(); };
+}
+
+void PrepareShotPlayerState::StartState() {
+    State::StartState();
+    isAniDrapWeaponDone = false;
+    isDoingDrag = false;
+    isGetPosMouseStart = false;
+
+    auto& p = playerController->parameterPlayer;
+    playerController->ResetAni();
+    playerController->PlayAnim(p.nameAniIdle, true, p.indexAniIdle1);
+    playerController->PlayQueueTowAni(p.nameAniPreShoot, false, p.indexAniPreShoot,
+                                      p.nameAniDragWeapon, true, p.indexAniDragWeapon, 0.0f);
+
+    auto* bus = EventManagerIngame::instance;
+    SceneController* match = playerController->sceneController;
+    if (bus && match && match->listPlayer.size() >= 2) {
+        const float d = std::abs(match->listPlayer[0]->transform().position().x -
+                                 match->listPlayer[1]->transform().position().x);
+        bus->SendShowDistancePlayer.Raise(true, d, p.idPlayer);
+    }
+    playerController->StartSequence(WaitDragWeapon());
+    if (bus) {
+        bus->SendPauseGame.Add(playerController, kPauseTag, [this] { PauseGame(); });
+        bus->SendResumeGame.Add(playerController, kResumeTag, [this] { ResumeGame(); });
+    }
+    bool landscape = true;
+    if (UICanvasController::instance)
+        landscape = UICanvasController::instance->isLandscape;
+    else if (cameraController && cameraController->camera)
+        landscape = cameraController->camera->camera.aspect() >= 1.0f;
+    rateShowPower = landscape ? 0.4f : 0.7f;
+    if (p.idPlayer == static_cast<int>(ID_PLAYER::MINE))
+        CurrentDuelFeedback().PlaySound("InGameYourTurn");
+    // The held weapon appears with the weapons; heroes hold their throw in the figure's hand.
+}
+
+engine::Sequence PrepareShotPlayerState::WaitDragWeapon() {
+    co_await engine::Wait{timeAniDragWeapon};
+    DoneDragWeapon();
+}
+
+void PrepareShotPlayerState::DoneDragWeapon() {
+    isAniDrapWeaponDone = true;
+}
+
+void PrepareShotPlayerState::EndState() {
+    State::EndState();
+    isPlaySoundDragArow = false;
+    isDoingDrag = false;
+    aiming_ = false;
+    if (auto* bus = EventManagerIngame::instance) {
+        bus->SendPauseGame.Remove(playerController, kPauseTag);
+        bus->SendResumeGame.Remove(playerController, kResumeTag);
+    }
+    HideDots();
+}
+
+engine::Vec2 PrepareShotPlayerState::PointerInWorld() const {
+    const engine::Vec2 screen = engine::Engine::Current().input.pointerPosition();
+    if (cameraController && cameraController->camera)
+        return cameraController->camera->camera.ScreenToWorld(screen);
+    return screen;
+}
+
+void PrepareShotPlayerState::UpdateState() {
+    if (!isAniDrapWeaponDone) return;
+    const engine::Input& input = engine::Engine::Current().input;
+    // The HUD buttons live in the match camera's world until the UI camera is in.
+    posMouseClick = PointerInWorld();
+    const SceneGameManager* root = SceneGameManager::instance;
+    const bool chatOpen = root && root->isOpenChat;
+    if (input.GetPointerDown() && !isPause && !chatOpen && !isDoingDrag && isNonClickBtChat() &&
+        isNonClickBtPause())
+        isDoingDrag = true;
+    if (input.GetPointer() && !isPause && !chatOpen && isDoingDrag) {
+        PrepareArrow();
+        isDoingPreShot = true;
+    }
+    if (input.GetPointerUp() && isDoingPreShot && !isPause && !chatOpen && isDoingDrag) {
+        ChangeShotState();
+        isDoingPreShot = false;
+        isDoingDrag = false;
+    }
+}
+
+void PrepareShotPlayerState::PrepareArrow() {
+    if (!isPlaySoundDragArow) {
+        isPlaySoundDragArow = true;
+        CurrentDuelFeedback().PlaySound("PlayerArcherDragArrow");
+    }
+    posMouse = PointerInWorld();
+    if (!isGetPosMouseStart) {
+        isGetPosMouseStart = true;
+        posMouseStart = posMouse;
+    }
+    if ((posMouseStart - posMouse).Length() < 0.1f) return;
+
+    const float a =
+        std::atan2(posMouseStart.y - posMouse.y, posMouseStart.x - posMouse.x) * kRadToDeg;
+    angleZ = angleZReal = a;
+    // Face the shot: a pull past the vertical turns the duelist round.
+    if (a > 90.0f) {
+        angleZ = 180.0f - a;
+    } else if (a < -90.0f) {
+        angleZ = -180.0f - a;
+    }
+    scaleX = std::abs(a) > 90.0f ? -1.0f : 1.0f;
+    if (playerController->skeletonAnimation)
+        playerController->skeletonAnimation->animation.skeleton().SetFlipX(scaleX < 0.0f);
+    aiming_ = true;
+
+    direct = posMouseStart - posMouse;
+    const float m = direct.Length();
+    const float L = m * rateShowPower;
+    distance = (posMouse - posMouseStart).Length() * rateShowPower;
+    if (DataPlayerPublic* data = playerController->dataPlayerStatic) {
+        data->ShowInfoFire(true);
+        data->SetInfoShot(angleZ, distance);
+    }
+    ShowDirectionWeapon(L);
+    if (auto* bus = EventManagerIngame::instance)
+        bus->SendRequestExtentCamera.Raise(m, DataConfig::FORCE_MAX);
+}
+
+void PrepareShotPlayerState::PoseAimBone() {
+    if (!aiming_ || !isStartState) return;
+    DataPlayerPublic* data = playerController->dataPlayerStatic;
+    if (!data || !playerController->skeletonAnimation) return;
+    const int bone = data->bone();
+    engine::Skeleton& s = playerController->skeletonAnimation->animation.skeleton();
+    if (!s.IsValid(bone)) return;
+    // The aim bone points forward at rest; the flip mirrors forward, so the folded angle
+    // serves both facings.
+    s.local(bone).rotation = s.bone(bone).rest.rotation + angleZ;
+}
+
+void PrepareShotPlayerState::ShowDirectionWeapon(float length) {
+    DataPlayerPublic* data = playerController->dataPlayerStatic;
+    if (!data || !data->transShotBoneFollow) return;
+    const float r = rateShowPower;
+    const engine::Vec2 origin = data->transShotBoneFollow->transform.position();
+    const engine::Vec2 unit = direct.Normalized();
+    float len = length / r;
+    const float f = len * r;
+    if (f / DataConfig::FORCE_MAX * 100.0f < minShowPointDirection) {
+        HideDots();
+        return;
+    }
+    if (f > DataConfig::FORCE_MAX) len = DataConfig::FORCE_MAX / r;
+    const float minDot = DataConfig::FORCE_MAX * minShowPointDirection / 100.0f;
+    for (int i = 0; i < numberPointDirection && i < int(data->transTest.size()); ++i) {
+        const float d = std::max(len / float(numberPointDirection) * float(i), minDot);
+        engine::Object* dot = data->transTest[size_t(i)];
+        dot->SetActive(true);
+        dot->transform.SetPosition(origin + unit * (d + distShotOrgin));
+    }
+}
+
+void PrepareShotPlayerState::HideDots() {
+    if (DataPlayerPublic* data = playerController ? playerController->dataPlayerStatic : nullptr)
+        for (engine::Object* dot : data->transTest)
+            if (dot) dot->SetActive(false);
+}
+
+void PrepareShotPlayerState::PauseGame() {
+    isPause = true;
+}
+
+void PrepareShotPlayerState::ResumeGame() {
+    playerController->StartSequence(IeResumeGame());
+}
+
+engine::Sequence PrepareShotPlayerState::IeResumeGame() {
+    co_await engine::Wait{timeResumeGame};
+    isPause = false;
+}
+
+bool PrepareShotPlayerState::isNonClickBtPause() const {
+    const SceneGameManager* root = SceneGameManager::instance;
+    if (!root) return true;
+    return !(std::abs(posMouseClick.x - root->posPause.x) < rangePosPause &&
+             std::abs(posMouseClick.y - root->posPause.y) < rangePosPause);
+}
+
+bool PrepareShotPlayerState::isNonClickBtChat() const {
+    const SceneGameManager* root = SceneGameManager::instance;
+    DataManager* hub = DataManager::instance;
+    if (!root || !hub || hub->type_mode != static_cast<int>(TYPE_MODE::AI_ONLINE)) return true;
+    return !(std::abs(posMouseClick.x - root->posChat.x) < rangePosChat &&
+             std::abs(posMouseClick.y - root->posChat.y) < rangePosChat);
+}
+
+void PrepareShotPlayerState::ChangeShotState() {
+    playerController->parameterPlayer.engleShot = angleZReal;
+    playerController->parameterPlayer.magnitudeForce = distance;
+    stateController->TransitionToState(stateController->shotState);
+}
+
+}  // namespace parabola

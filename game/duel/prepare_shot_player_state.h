@@ -1,0 +1,74 @@
+// The human duelist's turn: press anywhere, drag back like a bowstring and release. The pull
+// (press point minus pointer) gives the angle and, scaled by rateShowPower, the force; while
+// dragging the arms follow the pull, the read-out shows angle and force and five dots show the
+// direction and strength.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/sequence.h"
+#include "engine/math/vec2.h"
+#include "game/duel/state.h"
+
+namespace engine {
+class Object;
+}
+
+namespace parabola {
+
+class PrepareShotPlayerState : public State {
+  public:
+    engine::Vec2 posMouse{};
+    engine::Vec2 posMouseStart{};
+    float angleZ = 0.0f;      // folded into [-90, 90] for display
+    float angleZReal = 0.0f;  // raw, (-180, 180]: the shot angle
+    float distance = 0.0f;    // the force
+    engine::Object* pointOrgin = nullptr;
+    float localScaleBaseX = 1.0f;
+    float scaleX = 1.0f;
+    engine::Vec2 direct{};
+    float rateShowPower = 0.6f;  // set at every turn start: 0.4 landscape, 0.7 portrait
+    float distShotOrgin = 0.0f;
+    int numberPointDirection = 5;
+    float minShowPointDirection = 20.0f;  // percent of FORCE_MAX
+    float rangePosPause = 0.5f;
+    float rangePosChat = 1.0f;
+    engine::Vec2 posMouseClick{};
+    bool isDoingPreShot = false;
+    bool isPause = false;
+    bool isPlaySoundDragArow = false;
+    bool isGetPosMouseStart = false;
+    float timeAniDragWeapon = 0.5f;
+    bool isAniDrapWeaponDone = false;
+    bool isDoingDrag = false;
+    float timeResumeGame = 1.0f;
+
+    void Init(PlayerController* controller) override;
+    void StartState() override;
+    void EndState() override;
+    // Reads the pointer instead of running actions and the period hook.
+    void UpdateState() override;
+    virtual void DoneDragWeapon();
+    virtual void PrepareArrow();
+    virtual void ChangeShotState();
+    virtual void ShowDirectionWeapon(float length);
+    virtual void PauseGame();
+    virtual void ResumeGame();
+
+    bool isNonClickBtPause() const;
+    bool isNonClickBtChat() const;
+
+  protected:
+    // Points the aiming bone along the displayed angle while this state is current.
+    void PoseAimBone();
+    void HideDots();
+    // Screen to the match camera's world (the pointer's screen position when there is none).
+    engine::Vec2 PointerInWorld() const;
+
+  private:
+    engine::Sequence WaitDragWeapon();
+    engine::Sequence IeResumeGame();
+    bool aiming_ = false;  // the aim bone follows angleZ
+};
+
+}  // namespace parabola
