@@ -1,0 +1,163 @@
+// Aiming: the pull gives angle and force, the duelist faces the shot, the read-out and dots
+// follow, and touches are refused early in the turn, while paused and on the HUD buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/render/renderer2d.h"
+#include "game/duel/camera_controller.h"
+#include "game/duel/data_player_public.h"
+#include "game/duel/prepare_shot_player_state.h"
+#include "game/foundation/event_manager_ingame.h"
+#include "tests/game/duel/duel_fixture.h"
+
+namespace parabola::testing {
+namespace {
+
+class PrepareShotTest : public DuelTest {
+  protected:
+    PrepareShotTest() {
+        for (int t = 0; t < 12; ++t)
+            records.SetTutWeapon(t);
+        records.SetInt(match_keys::kNumberWin, 9);
+        StartDuel(TYPE_MODE::AI_OFFLINE, 1, 2);
+        EventManagerIngame::instance->SendIntroCameraDone.Raise();
+        Frame();  // the local duelist's turn starts
+    }
+    void Frame() {
+        Step();
+        engine.input.BeginFrame();
+    }
+    PlayerController* Mine() { return Player(0); }
+    PrepareShotPlayerState* Aim() {
+        return static_cast<PrepareShotPlayerState*>(Mine()->stateController->prepareShotState);
+    }
+    bool Aiming() {
+        return Mine()->stateController->currentState == Mine()->stateController->prepareShotState;
+    }
+    engine::Vec2 Screen(engine::Vec2 world) {
+        return Match()->cameraController->camera->camera.WorldToScreen(world);
+    }
+    // A press at `from`, a drag to `to` and (optionally) a release there, in world units.
+    void Drag(engine::Vec2 from, engine::Vec2 to, bool release = true) {
+        engine.input.Press(Screen(from));
+        Frame();
+        engine.input.Move(Screen(to));
+        Frame();
+        if (release) {
+            engine.input.Release(Screen(to));
+            Frame();
+        }
+    }
+    void WaitForTouches() { StepSeconds(0.55f); }
+};
+
+TEST_F(PrepareShotTest, TouchesWithinHalfASecondOfTheTurnStartAreIgnored) {
+    ASSERT_TRUE(Aiming());
+    Drag({0, 2}, {-3, 1});
+    EXPECT_TRUE(Aiming());
+    EXPECT_FALSE(Aim()->isDoingDrag);
+    EXPECT_EQ(Aim()->distance, 0.0f);
+}
+
+TEST_F(PrepareShotTest, ReleaseFiresWithThePullsAngleAndForce) {
+    WaitForTouches();
+    Drag({0, 2}, {-3, 0});  // pull back and down: shoot right and up
+    EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
+    const float angle = std::atan2(2.0f, 3.0f) * 180.0f / 3.14159265f;
+    EXPECT_NEAR(Mine()->parameterPlayer.engleShot, angle, 0.05f);
+    EXPECT_NEAR(Mine()->parameterPlayer.magnitudeForce, std::sqrt(13.0f) * 0.4f, 1e-3f);
+    EXPECT_FALSE(Mine()->skeletonAnimation->animation.skeleton().flipX());
+}
+
+TEST_F(PrepareShotTest, LongPullShowsFullForceAndStopsTheDotsAtFullLength) {
+    WaitForTouches();
+    Drag({0, 2}, {-7, 2}, false);  // 7 units in landscape: force 2.8
+    EXPECT_NEAR(Aim()->distance, 2.8f, 1e-3f);
+    DataPlayerPublic* d = Mine()->dataPlayerStatic;
+    EXPECT_EQ(ReadOutText(d->txtForce), "100%");
+    EXPECT_EQ(ReadOutText(d->txtAngle), "0");
+    const engine::Vec2 origin = d->transShotBoneFollow->transform.position();
+    ASSERT_EQ(d->transTest.size(), 5u);
+    EXPECT_NEAR((d->transTest[4]->transform.position() - origin).Length(), 6.25f * 4 / 5, 1e-3f);
+    EXPECT_NEAR((d->transTest[0]->transform.position() - origin).Length(), 0.5f, 1e-3f);
+    for (engine::Object* dot : d->transTest)
+        EXPECT_TRUE(dot->activeSelf());
+}
+
+TEST_F(PrepareShotTest, PullPastTheVerticalTurnsTheDuelistRound) {
+    WaitForTouches();
+    struct Case {
+        engine::Vec2 to;  // from (0, 2)
+        bool flipped;
+        float displayed;
+    };
+    const Case cases[] = {
+        {{3, 2.01f}, true, 0.0f},  // pull straight left, just above the axis
+        {{3, 1.99f}, true, 0.0f},  // and just below it
+        {{0, 0}, false, 90.0f},    // pull straight down: shoot up
+        {{-2, 0}, false, 45.0f},
+    };
+    for (const Case& c : cases) {
+        engine.input.Press(Screen({0, 2}));
+        Frame();
+        engine.input.Move(Screen(c.to));
+        Frame();
+        EXPECT_EQ(Mine()->skeletonAnimation->animation.skeleton().flipX(), c.flipped);
+        EXPECT_NEAR(Aim()->angleZ, c.displayed, 0.5f);
+        EXPECT_NEAR(std::abs(Aim()->angleZReal), c.flipped ? 180.0f : c.displayed, 0.5f);
+    }
+}
+
+TEST_F(PrepareShotTest, TinyDragChangesNothing) {
+    WaitForTouches();
+    Drag({0, 2}, {-2, 1}, false);
+    const float angle = Aim()->angleZReal, force = Aim()->distance;
+    // Back to within 0.1 of the press point: the last longer sample stands.
+    engine.input.Move(Screen({0.05f, 2.0f}));
+    Frame();
+    EXPECT_EQ(Aim()->angleZReal, angle);
+    EXPECT_EQ(Aim()->distance, force);
+}
+
+TEST_F(PrepareShotTest, PauseFreezesAimingAndResumingWaitsASecond) {
+    WaitForTouches();
+    Drag({0, 2}, {-2, 1}, false);
+    EventManagerIngame::instance->SendPauseGame.Raise();
+    const float force = Aim()->distance;
+    engine.input.Move(Screen({-4, 1}));
+    Frame();
+    EXPECT_EQ(Aim()->distance, force);
+    engine.input.Release(Screen({-4, 1}));
+    Frame();
+    EXPECT_TRUE(Aiming()) << "a release while paused does not fire";
+    EventManagerIngame::instance->SendResumeGame.Raise();
+    StepSeconds(0.9f);
+    EXPECT_TRUE(Aim()->isPause);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Aim()->isPause);
+    // The drag is still in progress: the next press continues it and its release fires.
+    Drag({-4, 1}, {-4, 0});
+    EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
+}
+
+TEST_F(PrepareShotTest, PressOnThePauseButtonDoesNotStartADrag) {
+    WaitForTouches();
+    SceneGameManager::instance->posPause = {0.0f, 2.0f};
+    Drag({0.3f, 2.3f}, {-3, 1});
+    EXPECT_TRUE(Aiming());
+    EXPECT_FALSE(Aim()->isDoingDrag);
+    Drag({0.6f, 2.0f}, {-3, 1});  // just outside the square
+    EXPECT_FALSE(Aiming());
+}
+
+TEST_F(PrepareShotTest, ChatButtonOnlyGuardsOnlineMatches) {
+    WaitForTouches();
+    SceneGameManager::instance->posChat = {0.0f, 2.0f};
+    Drag({0.5f, 2.5f}, {-3, 1});
+    EXPECT_FALSE(Aiming()) << "offline there is no chat button";
+}
+
+}  // namespace
+}  // namespace parabola::testing
