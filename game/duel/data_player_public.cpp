@@ -65,6 +65,14 @@ void DataPlayerPublic::SetInfoShot(float angle, float force) {
                                             -distInfoY * SinDegrees(float(std::abs(a)))};
 }
 
+void DataPlayerPublic::SetInfoColor(engine::Color color) {
+    for (engine::ShapeRenderer* text : {txtAngle, txtForce})
+        if (text)
+            for (auto& shape : text->shapes)
+                if (std::holds_alternative<engine::ShapeRenderer::Label>(shape.geometry))
+                    shape.color = color;
+}
+
 void DataPlayerPublic::TurnOverPlayer() {
     if (skeletonAnimation) {
         skeletonAnimation->animation.SetInitialFlipX(true);

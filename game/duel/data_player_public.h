@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "engine/math/vec2.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ class DataPlayerPublic : public engine::Component {
     void Init(PlayerController* controller);
     void ShowInfoFire(bool isActive);
     void SetInfoShot(float angle, float force);
+    // Colours both read-out texts (the tutorial's guide turns them green).
+    void SetInfoColor(engine::Color color);
     // Faces the duelist left: flipped skeleton, the turned-over pose, a mirrored probe origin.
     void TurnOverPlayer();
     // Blood marks are not drawn; projectiles and the defeat still call these.

@@ -121,9 +121,9 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     data->uiInfoShot = scene.CreateObject("uiInfoShot", root);
     data->uiInfoShot->transform.localPosition = {0.0f, kHeroHeight + 0.9f};
     data->txtAngle =
-        ReadOutLabel(scene, data->uiInfoShot, "txtAngle", {0.0f, 0.28f}, Color::Hex(0xFFF4D6));
+        ReadOutLabel(scene, data->uiInfoShot, "txtAngle", {0.0f, 0.28f}, Color::Hex(0xFFFFFF));
     data->txtForce =
-        ReadOutLabel(scene, data->uiInfoShot, "txtForce", {0.0f, -0.28f}, Color::Hex(0xFFD166));
+        ReadOutLabel(scene, data->uiInfoShot, "txtForce", {0.0f, -0.28f}, Color::Hex(0xFFFFFF));
     return root;
 }
 

@@ -1,7 +1,9 @@
 #include "game/duel/prepare_shot_player_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/engine.h"
@@ -191,12 +193,53 @@ void PrepareShotPlayerState::ShowDirectionWeapon(float length) {
         dot->SetActive(true);
         dot->transform.SetPosition(origin + unit * (d + distShotOrgin));
     }
+    SceneController* match = playerController->sceneController;
+    if (match && match->isTutorial) ShowDirectionTut(engleTut);
+}
+
+void PrepareShotPlayerState::InitDirectionTut(float /*engle*/) {
+    DataPlayerPublic* data = playerController->dataPlayerStatic;
+    if (!data || data->transTest.empty()) return;
+    engine::Object* first = data->transTest[0];
+    for (int i = 0; i < numberPointDirection; ++i) {
+        engine::Object* dot =
+            first->scene()->CreateObject("guide " + std::to_string(i), first->parent());
+        auto* r = dot->AddComponent<engine::ShapeRenderer>();
+        r->sortingLayer = 4;
+        r->AddCircle({}, 0.11f, engine::Color::Hex(0x1B1B1B));
+        r->AddCircle({}, 0.08f, engine::Color::Hex(0x5BD35B));
+        dot->SetActive(false);
+        listTransDirection.push_back(dot);
+    }
+    isInitTransDirection = true;
+}
+
+void PrepareShotPlayerState::ShowDirectionTut(float engle) {
+    if (playerController->parameterPlayer.idPlayer != static_cast<int>(ID_PLAYER::MINE)) return;
+    DataPlayerPublic* data = playerController->dataPlayerStatic;
+    if (!data || !data->transShotBoneFollow) return;
+    if (!isInitTransDirection) InitDirectionTut(engle);
+    const bool onGuide =
+        static_cast<int>(angleZ) == static_cast<int>(engle) && distance >= DataConfig::FORCE_MAX;
+    data->SetInfoColor(onGuide ? engine::Color::Hex(0x5BD35B) : engine::Color::Hex(0xFFFFFF));
+    const float rad = engle / kRadToDeg;
+    const engine::Vec2 unit = engine::Vec2{1.0f, std::tan(rad)}.Normalized();
+    const engine::Vec2 origin = data->transShotBoneFollow->transform.position();
+    const float minDot = DataConfig::FORCE_MAX * minShowPointDirection / 100.0f;
+    for (size_t i = 0; i < listTransDirection.size(); ++i) {
+        const float h = std::max(
+            DataConfig::FORCE_MAX / rateShowPower / float(numberPointDirection) * float(i), minDot);
+        listTransDirection[i]->SetActive(true);
+        listTransDirection[i]->transform.SetPosition(origin + unit * (h + distShotOrgin));
+    }
 }
 
 void PrepareShotPlayerState::HideDots() {
     if (DataPlayerPublic* data = playerController ? playerController->dataPlayerStatic : nullptr)
         for (engine::Object* dot : data->transTest)
             if (dot) dot->SetActive(false);
+    for (engine::Object* dot : listTransDirection)
+        dot->SetActive(false);
 }
 
 void PrepareShotPlayerState::PauseGame() {

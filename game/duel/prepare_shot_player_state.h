@@ -42,6 +42,9 @@ class PrepareShotPlayerState : public State {
     bool isAniDrapWeaponDone = false;
     bool isDoingDrag = false;
     float timeResumeGame = 1.0f;
+    std::vector<engine::Object*> listTransDirection;  // the tutorial guide dots
+    bool isInitTransDirection = false;
+    float engleTut = 17.0f;  // the guide's angle
 
     void Init(PlayerController* controller) override;
     void StartState() override;
@@ -57,6 +60,10 @@ class PrepareShotPlayerState : public State {
 
     bool isNonClickBtPause() const;
     bool isNonClickBtChat() const;
+    // The tutorial match's guide: green dots along the ideal shot; the read-out turns green
+    // when the pull matches it at full force.
+    void ShowDirectionTut(float engle);
+    void InitDirectionTut(float engle);
 
   protected:
     // Points the aiming bone along the displayed angle while this state is current.

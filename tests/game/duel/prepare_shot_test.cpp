@@ -161,3 +161,51 @@ TEST_F(PrepareShotTest, ChatButtonOnlyGuardsOnlineMatches) {
 
 }  // namespace
 }  // namespace parabola::testing
+
+namespace parabola::testing {
+namespace {
+
+engine::Color LabelColor(const engine::ShapeRenderer* text) {
+    for (const auto& shape : text->shapes)
+        if (std::holds_alternative<engine::ShapeRenderer::Label>(shape.geometry))
+            return shape.color;
+    return {};
+}
+
+TEST_F(DuelTest, TutorialGuideTurnsTheReadOutGreenOnTheIdealFullShot) {
+    for (int t = 0; t < 12; ++t)
+        records.SetTutWeapon(t);
+    records.SetInt(match_keys::kNumberWin, 0);
+    StartDuel(TYPE_MODE::AI_OFFLINE, 1, 2);
+    ASSERT_TRUE(Match()->isTutorial);
+    EventManagerIngame::instance->SendIntroCameraDone.Raise();
+    Step();
+    StepSeconds(0.55f);
+    auto* aim = static_cast<PrepareShotPlayerState*>(Player(0)->stateController->prepareShotState);
+    auto& cam = Match()->cameraController->camera->camera;
+    DataPlayerPublic* d = Player(0)->dataPlayerStatic;
+    const float rad = 17.5f * 3.14159265f / 180.0f;
+    struct Case {
+        float length;  // pull length, world units
+        bool green;
+    };
+    for (const Case& c : {Case{7.0f, true}, Case{4.0f, false}}) {
+        engine.input.Press(cam.WorldToScreen({0, 2}));
+        Step();
+        engine.input.BeginFrame();
+        engine.input.Move(cam.WorldToScreen(engine::Vec2{0, 2} -
+                                            engine::Vec2{std::cos(rad), std::sin(rad)} * c.length));
+        Step();
+        engine.input.BeginFrame();
+        EXPECT_EQ(static_cast<int>(aim->angleZ), 17);
+        const engine::Color want =
+            c.green ? engine::Color::Hex(0x5BD35B) : engine::Color::Hex(0xFFFFFF);
+        EXPECT_EQ(LabelColor(d->txtAngle), want) << c.length;
+        EXPECT_EQ(LabelColor(d->txtForce), want) << c.length;
+        ASSERT_EQ(aim->listTransDirection.size(), 5u);
+        EXPECT_TRUE(aim->listTransDirection[4]->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace parabola::testing
