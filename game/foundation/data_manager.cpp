@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/foundation/scene_names.h"
+#include "game/profile/user_profile_controller.h"
 
 namespace parabola {
 
@@ -35,8 +36,18 @@ void DataManager::Awake() {
         for (const CharacterShopData& hero : dataShop->listDataPlayerAvailableShop())
             listIdCharacterTounament.push_back(hero.id);
 
+    // The bus first, so the profile raises its changes on it from the start.
     eventManager = gameObject()->GetComponent<EventManager>();
     if (!eventManager) eventManager = gameObject()->AddComponent<EventManager>();
+
+    prefs = PlayerPrefManager::Current();
+    userProfile = gameObject()->GetComponent<UserProfileController>();
+    if (!userProfile) userProfile = gameObject()->AddComponent<UserProfileController>();
+    userProfile->Init(this);
+}
+
+void DataManager::YouGetNewAchivement(int id) {
+    if (userProfile) userProfile->YouGetNewAchivement(id);
 }
 
 void DataManager::OnDestroy() {
