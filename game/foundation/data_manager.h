@@ -62,6 +62,16 @@ class DataManager : public engine::Component {
     // Counts one more of the achievement in the profile and announces it.
     void YouGetNewAchivement(int id);
 
+    // Today's daily-quest points and claims.
+    int GetPointDailyGift() const { return prefs.GetPointDailyGift(); }
+    void SetPointDailyGift(int point) { prefs.SetPointDailyGift(point); }
+    int GetReceiveDailyGiftPointLevel() const { return prefs.GetReceiveDailyGiftPointLevel(); }
+    void SetReceiveDailyGiftPointLevel(int level) { prefs.SetReceiveDailyGiftPointLevel(level); }
+    bool IsGiftReceived(int id) const { return prefs.IsGiftReceived(id); }
+    void SetReceivedGift(int id, bool isReceived) { prefs.SetReceivedGift(id, isReceived); }
+    // A new day: no points, no claims and no quest progress (in the store and the profile).
+    void ResetDailyQuestStuff();
+
     // Scene loads, applied at the end of the frame. An unknown index or name is logged and
     // loads nothing.
     void LoadLevel(int level);

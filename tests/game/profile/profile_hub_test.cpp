@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/foundation/achivement_ids.h"
+#include "game/foundation/daily_quest_ids.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/scene_names.h"
 #include "game/profile/user_profile_controller.h"
@@ -75,6 +76,26 @@ TEST_F(ProfileHubTest, TestSwitchesSetOnTheObjectApplyWhenTheHubWakes) {
 #else
     EXPECT_EQ(profile->GetCoin(), 9000);
 #endif
+}
+
+TEST_F(ProfileHubTest, DailyResetClearsPointsClaimsAndProgress) {
+    Load(kSceneStart);
+    DataManager* hub = DataManager::instance;
+    ASSERT_NE(hub->dataShop, nullptr);
+    ASSERT_FALSE(hub->dataShop->listDailyQuestData.empty());
+    const int questId = hub->dataShop->listDailyQuestData.front().id;
+    const int typeId = static_cast<int>(DailyQuestTypeId::AMOUNT_HEADSHOT);
+    hub->SetPointDailyGift(40);
+    hub->SetReceiveDailyGiftPointLevel(2);
+    hub->SetReceivedGift(questId, true);
+    hub->userProfile->AddQuantityDaiyQuest(typeId, 3);
+
+    hub->ResetDailyQuestStuff();
+    EXPECT_EQ(hub->GetPointDailyGift(), 0);
+    EXPECT_EQ(hub->GetReceiveDailyGiftPointLevel(), -1);
+    EXPECT_FALSE(hub->IsGiftReceived(questId));
+    EXPECT_EQ(store.GetInt("keyQuantityDailyQuest1009", 9), 0);
+    EXPECT_EQ(hub->userProfile->GetDailyQuestQuantity(typeId), 0);
 }
 
 }  // namespace
