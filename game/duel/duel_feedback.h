@@ -1,6 +1,6 @@
-// What a match asks of services built elsewhere: playing a sound by name and granting an
-// achievement. Both go through this small sink until the audio service and the profile are in;
-// the default sink only remembers the last requests (for logs and tests).
+// What a match asks of services built elsewhere: playing a sound or music by name and granting
+// an achievement. The run's sink grants through the hub (its profile counts the achievement)
+// and only remembers sounds until the audio service is in; tests install a recording sink.
 #pragma once
 
 #include <string>

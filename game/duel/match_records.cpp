@@ -1,5 +1,7 @@
 #include "game/duel/match_records.h"
 
+#include "game/profile/player_pref_manager.h"
+
 namespace parabola {
 
 namespace match_keys {
@@ -17,13 +19,27 @@ void InMemoryMatchRecords::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
 }
 
+int StoredMatchRecords::GetInt(std::string_view key, int fallback) const {
+    return PlayerPrefManager::Current().store().GetInt(key, fallback);
+}
+
+void StoredMatchRecords::SetInt(std::string_view key, int value) {
+    PlayerPrefManager::Current().store().SetInt(key, value);
+}
+
+void StoredMatchRecords::Save() {
+    engine::PreferenceStore& store = PlayerPrefManager::Current().store();
+    // A store without a folder lives in memory only (tools, tests): nothing to write.
+    if (!store.Folder().empty()) store.Flush(engine::FlushKind::Explicit);
+}
+
 namespace {
 MatchRecords* installed = nullptr;
 }
 
 MatchRecords& CurrentMatchRecords() {
-    static InMemoryMatchRecords runRecords;
-    return installed ? *installed : runRecords;
+    static StoredMatchRecords stored;
+    return installed ? *installed : stored;
 }
 
 void InstallMatchRecords(MatchRecords* records) {

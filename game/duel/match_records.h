@@ -1,6 +1,6 @@
 // The stored counters a match reads and writes ("numberWin", the streak keys, "keyShowAds", the
-// weapon-tutorial flags). Held behind this small interface so the preference store can back it
-// later (InstallMatchRecords); until then an in-memory record keeps them for the run.
+// weapon-tutorial flags), behind a small interface: the game's preference store backs it, and
+// tests install an in-memory record instead.
 #pragma once
 
 #include <map>
@@ -46,9 +46,18 @@ class InMemoryMatchRecords : public MatchRecords {
     std::map<std::string, int, std::less<>> values_;
 };
 
-// The records the match uses: the installed ones, or the run's in-memory record.
+// The game's preference store (PlayerPrefManager::Current()). The store is flushed at the end
+// of every frame anyway; Save makes the match's counters durable at once.
+class StoredMatchRecords : public MatchRecords {
+  public:
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    void Save() override;
+};
+
+// The records the match uses: the installed ones, or the preference store.
 MatchRecords& CurrentMatchRecords();
-// Installs the records to use (not owned); nullptr goes back to the in-memory record.
+// Installs the records to use (not owned); nullptr goes back to the preference store.
 void InstallMatchRecords(MatchRecords* records);
 
 }  // namespace parabola
