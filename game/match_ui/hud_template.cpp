@@ -1,5 +1,6 @@
 // Builds the two-player HUD layer: the same widgets twice, laid out for landscape (1280x720
 // reference) and for portrait (720x1280), wired into UIInGameTowPlayer's fields.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/object.h"
@@ -31,8 +32,8 @@ struct GroupLayout {
     Vec2 mineAnchor, theirAnchor;  // from the top-left / top-right corners
 };
 
-const GroupLayout kLandscape{{400, 104}, 22,  26,         80, {-172, 44}, {172, 44},
-                             196,        306, {770, 276}, 3,  {150, 150}, {-150, 150}};
+const GroupLayout kLandscape{{380, 104}, 22,  26,         80, {-132, 44}, {132, 44},
+                             196,        306, {770, 300}, 3,  {150, 150}, {-150, 150}};
 const GroupLayout kPortrait{{302, 100}, 14,  26,         76, {-96, 146}, {96, 146},
                             330,        446, {690, 410}, 2,  {140, 232}, {-140, 232}};
 
@@ -65,14 +66,8 @@ Button* RoundButton(Object* parent, const std::string& name, Color color, hud_ic
     img->shape = ImageShape::Circle;
     img->shadowOffset = 5.0f;
     if (Object* label = b->gameObject()->Find("Label")) label->SetActive(false);
-    // A rim that catches the light.
-    auto* rim = ui::MakeRect(b->gameObject(), "Rim")->gameObject()->AddComponent<Image>();
-    rim->shape = ImageShape::Circle;
-    rim->color = Color::Hex(0xFFFFFF, 40);
-    rim->raycastTarget = false;
-    RT(rim)->Stretch({4, 4}, {size * 0.5f, 4});
     Image* icon = IconImage(b->gameObject(), "Icon", std::move(fn), theme::kText);
-    RT(icon)->Stretch({size * 0.27f, size * 0.27f}, {size * 0.27f, size * 0.27f});
+    RT(icon)->Stretch({size * 0.25f, size * 0.25f}, {size * 0.25f, size * 0.25f});
     b->gameObject()->AddComponent<ButtonSound>();
     return b;
 }
@@ -201,7 +196,7 @@ Distance BuildDistance(Object* group, float y) {
     Image* panel = ui::MakePanel(group, "Distance", Color::Hex(0x0E1530, 225), 34.0f);
     panel->raycastTarget = false;
     RT(panel)->Place({0.5f, 0}, {0, y}, {236, 68}, {0.5f, 0});
-    Image* ring = ui::MakePanel(panel->gameObject(), "AvatarRing", theme::kGold, 28.0f);
+    Image* ring = ui::MakePanel(panel->gameObject(), "AvatarRing", theme::kGold, 12.0f);
     ring->raycastTarget = false;
     ring->shadow = {0, 0, 0, 0};
     RT(ring)->Place({0, 0.5f}, {7, 0}, {56, 56}, {0, 0.5f});
@@ -293,7 +288,7 @@ ChatPanel BuildChatPanel(Object* group, const GroupLayout& L) {
     }
     const int rows = (6 + cols - 1) / cols;
     const float faceTop = top + rows * (h + gap) + 4.0f;
-    const float face = L.chatSize.y - faceTop - 18.0f;
+    const float face = std::min(L.chatSize.y - faceTop - 18.0f, 84.0f);
     const int faces = kChatCount - static_cast<int>(IdChat::ICON_HELLO);
     const float step = (L.chatSize.x - 2 * left) / float(faces);
     for (int k = 0; k < faces; ++k) {

@@ -1,11 +1,14 @@
 #include "game/match_ui/match_ui_sandboxes.h"
 
+#include <algorithm>
+
 #include "content/heroes/hero_figures.h"
 #include "engine/app/sandbox.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/renderer2d.h"
+#include "engine/ui/ui_screen.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/match_ui/chat_ids.h"
@@ -25,15 +28,26 @@ constexpr int kHeroLeft = 7;  // hero ids shown in the sandboxes
 constexpr int kHeroRight = 14;
 constexpr float kHp = 100.0f;
 
+// Keeps both platforms in view on a tall screen too.
+class FitArenaWidth : public engine::Component {
+  protected:
+    void LateUpdate() override {
+        auto* camera = gameObject()->GetComponent<engine::CameraComponent>();
+        const float ratio = engine::UiScreen::Ratio();
+        if (camera && ratio > 0.0f) camera->camera.size = std::max(5.0f, 9.0f / ratio);
+    }
+};
+
 // A calm sky, far hills and the two platforms the duelists stand on.
 void BuildBackdrop(engine::Scene& scene) {
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
     camera->camera.size = 5.0f;
     camera->background = Color::Hex(0x9CD3F0);
+    cam->AddComponent<FitArenaWidth>();
     auto* shapes = scene.CreateObject("Backdrop")->AddComponent<engine::ShapeRenderer>();
     shapes->sortingLayer = -10;
-    shapes->AddCircle({6.5f, 3.2f}, 1.1f, Color::Hex(0xFFF3C4));
+    shapes->AddCircle({2.6f, 3.7f}, 0.8f, Color::Hex(0xFFF3C4));
     shapes->AddCircle({-7.0f, -9.5f}, 8.0f, Color::Hex(0x8CC7A1));
     shapes->AddCircle({4.0f, -12.0f}, 10.0f, Color::Hex(0x7DBB92));
     shapes->AddRect({-20.0f, -6.0f}, {20.0f, -3.4f}, Color::Hex(0x5E9E6E));
@@ -44,7 +58,7 @@ void BuildBackdrop(engine::Scene& scene) {
     for (int side = 0; side < 2; ++side) {
         engine::Object* hero = scene.CreateObject(side == 0 ? "Hero Left" : "Hero Right");
         hero->transform.localPosition = {side == 0 ? -6.0f : 6.0f, -2.1f};
-        hero->transform.localScale = {side == 0 ? 1.6f : -1.6f, 1.6f};
+        hero->transform.localScale = {side == 0 ? 1.4f : -1.4f, 1.4f};
         auto* figure = hero->AddComponent<HeroFigureRenderer>();
         figure->animation.SetData(HeroSkeletonData(side == 0 ? kHeroLeft : kHeroRight));
         figure->Play("idle");
