@@ -422,7 +422,6 @@ Object* BuildHud(Scene& scene) {
     }
     hud->objHorizontal = hud->views[0];
     hud->objVetical = hud->views[1];
-    hud->gContentAll = hud->views[0];
 
     Object* mask = ui::MakeRect(root, "MaskEndgame")->gameObject();
     mask->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // invisible, takes every touch

@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         SituationCase{GroupChatAction::BEING_HIT, &UIChatController::rateChatBeingShoot,
                       &UIChatController::listBeingHit},
         SituationCase{GroupChatAction::SHOT_ONTARGET, &UIChatController::rateChatOntarget,
-                      &UIChatController::listOntarget}));
+                      &UIChatController::listOntarget}),
+    [](const auto& info) { return "Action" + std::to_string(int(info.param.action)); });
 
 TEST_F(ChatTest, TwoCommentsDueCloseTogetherShowOnlyTheFirst) {
     OpenOnline();

@@ -191,7 +191,8 @@ TEST_P(HudModeTest, ModesOtherThanOnlineHavePauseAndNoChat) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HudModeTest,
                          ::testing::Values(TYPE_MODE::AI_OFFLINE, TYPE_MODE::FRIENDS,
-                                           TYPE_MODE::TOURNAMENT, TYPE_MODE::TRY_HEROES));
+                                           TYPE_MODE::TOURNAMENT, TYPE_MODE::TRY_HEROES),
+                         [](const auto& info) { return "Mode" + std::to_string(int(info.param)); });
 
 TEST_F(HudTest, ChatPanelOpensAndClosesWithEvents) {
     Open(TYPE_MODE::AI_ONLINE);
