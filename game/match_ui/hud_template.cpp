@@ -116,11 +116,6 @@ Card BuildCard(Object* group, const GroupLayout& L, int side, const std::string&
     fill->shadow = {0, 0, 0, 0};
     fill->fillMethod = FillMethod::Horizontal;
     RT(fill)->Stretch({4, 4}, {4, 4});
-    // A thin shine along the bar's top edge.
-    Image* shine = ui::MakePanel(track->gameObject(), "Shine", Color::Hex(0xFFFFFF, 45), 6.0f);
-    shine->raycastTarget = false;
-    shine->shadow = {0, 0, 0, 0};
-    RT(shine)->Stretch({10, 7}, {10, 19});
     return {portrait, fill};
 }
 

@@ -38,7 +38,7 @@ class FitArenaWidth : public engine::Component {
     }
 };
 
-// A calm sky, far hills and the two platforms the duelists stand on.
+// A plain sky, far hills and the two platforms the duelists stand on.
 void BuildBackdrop(engine::Scene& scene) {
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
@@ -47,10 +47,9 @@ void BuildBackdrop(engine::Scene& scene) {
     cam->AddComponent<FitArenaWidth>();
     auto* shapes = scene.CreateObject("Backdrop")->AddComponent<engine::ShapeRenderer>();
     shapes->sortingLayer = -10;
-    shapes->AddCircle({2.6f, 3.7f}, 0.8f, Color::Hex(0xFFF3C4));
     shapes->AddCircle({-7.0f, -9.5f}, 8.0f, Color::Hex(0x8CC7A1));
     shapes->AddCircle({4.0f, -12.0f}, 10.0f, Color::Hex(0x7DBB92));
-    shapes->AddRect({-20.0f, -6.0f}, {20.0f, -3.4f}, Color::Hex(0x5E9E6E));
+    shapes->AddRect({-20.0f, -40.0f}, {20.0f, -3.4f}, Color::Hex(0x5E9E6E));
     for (float x : {-6.0f, 6.0f}) {
         shapes->AddRect({x - 1.6f, -3.1f}, {x + 1.6f, -2.2f}, Color::Hex(0x6B4F3A));
         shapes->AddRect({x - 1.6f, -2.35f}, {x + 1.6f, -2.1f}, Color::Hex(0x8FCB5B));
@@ -103,7 +102,7 @@ class HudDirector : public engine::Component {
         bus()->SendHpCurrent.Raise(0, kHp, 81.0f);
         co_await engine::WaitRealtime{1.0f};
         bus()->SendShowDistancePlayer.Raise(true, 12.8f, 0);
-        co_await engine::WaitRealtime{0.5f};
+        co_await engine::WaitRealtime{1.3f};     // the banner has gone
         if (auto* h = hud()) h->ClickBtPause();  // game time stops here
     }
 
