@@ -1,7 +1,8 @@
 // What the match HUD needs from services built elsewhere, as plain hooks so the HUD works before
-// they are wired: the player's currency totals (the profile), the music and effect volumes (the
-// audio service) and whether the device is online (the connectivity check). The game's set-up
-// fills MatchHudServices::Get(); an empty hook falls back to the value noted beside it.
+// they are wired: the player's currency totals, the music and effect volumes (the audio service)
+// and whether the device is online (the connectivity check). The game's set-up fills
+// MatchHudServices::Get(); an empty hook falls back to the value noted beside it (the totals
+// fall back to the hub's profile first).
 #pragma once
 
 #include <functional>
@@ -9,8 +10,8 @@
 namespace parabola {
 
 struct MatchHudServices {
-    std::function<int()> coinTotal;     // 0
-    std::function<int()> diamondTotal;  // 0
+    std::function<int()> coinTotal;     // the hub's profile, else 0
+    std::function<int()> diamondTotal;  // the hub's profile, else 0
     // Volumes 0..1. Setting one stores it as the audio service's choice.
     std::function<float()> musicVolume;         // DataConfig::MUSICBG_VOLUME_MAX
     std::function<float()> sfxVolume;           // 1
@@ -18,8 +19,8 @@ struct MatchHudServices {
     std::function<void(float)> setSfxVolume;    // nothing
     std::function<bool()> isConnected;          // true
 
-    int CoinTotal() const { return coinTotal ? coinTotal() : 0; }
-    int DiamondTotal() const { return diamondTotal ? diamondTotal() : 0; }
+    int CoinTotal() const;
+    int DiamondTotal() const;
     float MusicVolume() const;
     float SfxVolume() const { return sfxVolume ? sfxVolume() : 1.0f; }
     void SetMusicVolume(float v) const {

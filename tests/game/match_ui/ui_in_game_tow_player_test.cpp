@@ -8,6 +8,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/scene_names.h"
 #include "game/match_ui/burst_on_enable.h"
+#include "game/profile/user_profile_controller.h"
 #include "tests/game/match_ui/hud_fixture.h"
 
 namespace parabola {
@@ -263,6 +264,16 @@ TEST_F(HudTest, CurrencyEventsWriteBothTextsAndReplayTheBurst) {
     EXPECT_EQ(hud->txtGoldVetircal->text, "450");
     EXPECT_EQ(hud->txtDiamond->text, "12");
     EXPECT_EQ(fx->bursts(), before + 1);
+}
+
+TEST_F(HudTest, TotalsComeFromTheProfileWhenNoHookIsSet) {
+    CreateDataHub(scene());
+    ASSERT_NE(DataManager::instance->userProfile, nullptr);
+    DataManager::instance->userProfile->dataPlayer.coin = 777;
+    DataManager::instance->userProfile->dataPlayer.diamond = 31;
+    Open(TYPE_MODE::AI_OFFLINE);
+    EXPECT_EQ(hud->txtGoldVetircal->text, "777");
+    EXPECT_EQ(hud->txtDiamond->text, "31");
 }
 
 TEST_F(HudTest, SwitchesShowMutedChannelsAndSetVolumes) {
