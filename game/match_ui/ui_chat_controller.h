@@ -48,7 +48,8 @@ class UIChatController : public engine::Component {
 
     // The opponent's possible replies to a message of the player.
     static std::vector<int> ReplyCandidates(int idChat);
-    // Opponent bubbles waiting for their delay.
+    // Opponent bubbles waiting for their delay (a wait cut short with the HUD is not counted
+    // off; the HUD only goes with its scene).
     int pendingCount() const { return pending_; }
 
   protected:
