@@ -13,6 +13,10 @@ using engine::FilterKind;
 using engine::SoundRecipe;
 using engine::Waveform;
 
+// Voices are low-passed well below 5 kHz, so half the usual rate loses nothing audible and
+// halves what they cost to build at start-up.
+constexpr int kVoiceRate = 22050;
+
 GameSoundEntry One(SoundRecipe r) {
     std::string name = r.name;
     return {name, {std::move(r)}};
@@ -21,7 +25,7 @@ GameSoundEntry One(SoundRecipe r) {
 // ---- shots ------------------------------------------------------------------------------
 
 SoundRecipe ShotSound(const std::string& name, uint32_t seed, float pitch, float air) {
-    SoundRecipe r = Recipe(name, seed, 0.75f);
+    SoundRecipe r = Recipe(name, seed, 0.6f);
     Release(r, pitch, air);
     return r;
 }
@@ -105,7 +109,7 @@ std::vector<GameSoundEntry> Shots() {
 std::vector<GameSoundEntry> Impacts() {
     std::vector<GameSoundEntry> out;
     {  // an arrow sinking in: a thud with a woody knock
-        SoundRecipe a = Recipe("PlayerArcherOnTarget", 201, 0.85f);
+        SoundRecipe a = Recipe("PlayerArcherOnTarget", 201, 0.65f);
         Thump(a, 170.0f, 1.0f);
         Add(a, Tone(Waveform::Triangle, 620.0f, 480.0f, 0.3f, {0.001f, 0.03f, 0.0f, 0.02f}), 0.0f,
             0.03f);
@@ -115,13 +119,13 @@ std::vector<GameSoundEntry> Impacts() {
         out.push_back({"PlayerArcherOnTarget", {a, b}});
     }
     {  // a spear: a deeper thud and a ring
-        SoundRecipe r = Recipe("PlayerPanOnTarget", 203, 0.85f);
+        SoundRecipe r = Recipe("PlayerPanOnTarget", 203, 0.65f);
         Thump(r, 130.0f, 1.2f);
         Add(r, Tone(Waveform::Sine, 880.0f, 860.0f, 0.2f, {0.001f, 0.2f, 0.0f, 0.1f}), 0.0f, 0.2f);
         out.push_back(One(r));
     }
     {  // claws landing: a thud and a scratch
-        SoundRecipe r = Recipe("PlayerWoftOntarget", 204, 0.85f);
+        SoundRecipe r = Recipe("PlayerWoftOntarget", 204, 0.65f);
         Thump(r, 160.0f, 0.9f);
         Add(r,
             Filtered(Tone(Waveform::Noise, 0, 0, 0.7f, {0.005f, 0.1f, 0.3f, 0.08f}),
@@ -157,7 +161,8 @@ std::vector<GameSoundEntry> Impacts() {
         {"PlayerTFExplosion", 217, 0.6f, 5000.0f, 120.0f},
     };
     for (const BlastSpec& b : blasts) {
-        SoundRecipe r = Recipe(b.name, b.seed, 0.8f);
+        SoundRecipe r = Recipe(b.name, b.seed, 0.6f);
+        r.sampleRate = kVoiceRate;  // a roar lives below 5 kHz; half the rate, half the cost
         Blast(r, b.length, b.brightness, b.boom);
         out.push_back(One(r));
     }
@@ -188,7 +193,7 @@ std::vector<GameSoundEntry> Impacts() {
 std::vector<GameSoundEntry> Cues() {
     std::vector<GameSoundEntry> out;
     {  // a head shot: a hard crack and a high bell that cannot be mistaken
-        SoundRecipe r = Recipe("InGameHeadShot", 301, 0.7f);
+        SoundRecipe r = Recipe("InGameHeadShot", 301, 0.5f);
         Thump(r, 220.0f, 1.4f);
         Chime(r, Midi(88), 0.0f, 0.7f, 0.7f);
         Chime(r, Midi(95), 0.06f, 0.6f, 0.5f);
@@ -208,7 +213,7 @@ std::vector<GameSoundEntry> Cues() {
         out.push_back(One(r));
     }
     {  // the final fall: a heavy splat
-        SoundRecipe r = Recipe("InGameBloodEndGame", 304, 0.85f);
+        SoundRecipe r = Recipe("InGameBloodEndGame", 304, 0.6f);
         Thump(r, 110.0f, 1.5f);
         Add(r,
             Filtered(Tone(Waveform::Noise, 0, 0, 1.0f, {0.003f, 0.15f, 0.2f, 0.15f}),
@@ -262,7 +267,7 @@ std::vector<GameSoundEntry> Cues() {
         engine::SequenceTrack lead;
         lead.instrument = Tone(Waveform::Square, 440.0f, 0, 0.6f, {0.005f, 0.08f, 0.6f, 0.12f});
         lead.instrument.duty = 0.3f;
-        lead.notes = {72, 76, 79, 84, -1, 84, 84, -1};
+        lead.notes = {72, 76, 79, 84, -1, 84, 84, -1, -1, -1};  // rests: room for the tails
         lead.hold = 0.8f;
         engine::SequenceTrack low;
         low.instrument = Tone(Waveform::Triangle, 220.0f, 0, 0.7f, {0.005f, 0.1f, 0.6f, 0.15f});
@@ -277,7 +282,7 @@ std::vector<GameSoundEntry> Cues() {
         r.sequence.stepsPerBeat = 2;
         engine::SequenceTrack lead;
         lead.instrument = Tone(Waveform::Triangle, 440.0f, 415.0f, 0.8f, {0.01f, 0.1f, 0.6f, 0.2f});
-        lead.notes = {67, 66, 65, 60};
+        lead.notes = {67, 66, 65, 60, -1, -1};
         lead.hold = 0.9f;
         r.sequence.tracks = {lead};
         out.push_back(One(r));
@@ -323,6 +328,7 @@ struct VoiceSpec {
 // One short syllable group per hero: a call ("hah!", "hey-ya", "ha-ha-ha") in their register.
 SoundRecipe IntroVoice(const VoiceSpec& v, uint32_t seed, float shift) {
     SoundRecipe r = Recipe(v.intro, seed, 0.6f);
+    r.sampleRate = kVoiceRate;
     float at = 0.0f;
     for (int i = 0; i < v.syllables; ++i) {
         bool last = i == v.syllables - 1;
@@ -338,6 +344,7 @@ SoundRecipe IntroVoice(const VoiceSpec& v, uint32_t seed, float shift) {
 // A grunt: a pushed-out syllable that falls and closes.
 SoundRecipe HitVoice(const VoiceSpec& v, uint32_t seed, float shift) {
     SoundRecipe r = Recipe(v.beingHit, seed, 0.6f);
+    r.sampleRate = kVoiceRate;
     Syllable(r, v.pitch * 1.15f * shift, 0.7f, 0.14f, v.vowel * 1.4f, v.vowel * 0.5f, 0.0f, v.wave);
     return r;
 }

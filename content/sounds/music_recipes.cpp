@@ -14,6 +14,8 @@ using engine::SoundRecipe;
 using engine::Waveform;
 
 constexpr int R = -1;  // rest
+// Soft triangles and narrow squares; at half the usual rate the loops cost half to build.
+constexpr int kMusicRate = 22050;
 
 SequenceTrack Track(engine::SynthVoice instrument, std::vector<int> notes, float hold) {
     SequenceTrack t;
@@ -41,6 +43,7 @@ std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
 // The lobby: an unhurried tune in C major over a walking bass, a soft pulse of hats.
 SoundRecipe MainMenu() {
     SoundRecipe r = Recipe("MainMenu", 501, 0.45f);
+    r.sampleRate = kMusicRate;
     r.loop = true;
     r.sequence.tempoBpm = 100.0f;
     r.sequence.stepsPerBeat = 2;
@@ -70,6 +73,7 @@ SoundRecipe MainMenu() {
 // Matches: a driving A minor riff with a kick on the beat.
 SoundRecipe GamePlay() {
     SoundRecipe r = Recipe("GamePlay", 502, 0.45f);
+    r.sampleRate = kMusicRate;
     r.loop = true;
     r.sequence.tempoBpm = 132.0f;
     r.sequence.stepsPerBeat = 4;
@@ -96,6 +100,7 @@ SoundRecipe GamePlay() {
 // Matches, the other loop: a bouncier D dorian line with off-beat stabs.
 SoundRecipe GamePlay2() {
     SoundRecipe r = Recipe("GamePlay2", 503, 0.45f);
+    r.sampleRate = kMusicRate;
     r.loop = true;
     r.sequence.tempoBpm = 120.0f;
     r.sequence.stepsPerBeat = 4;

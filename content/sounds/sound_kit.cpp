@@ -52,7 +52,7 @@ void Release(engine::SoundRecipe& r, float pitch, float airCutoff, float start) 
 }
 
 void Thump(engine::SoundRecipe& r, float pitch, float weight, float start) {
-    Add(r, Tone(Waveform::Sine, pitch, pitch * 0.35f, 1.0f, {0.002f, 0.08f, 0.25f, 0.08f}), start,
+    Add(r, Tone(Waveform::Sine, pitch, pitch * 0.35f, 0.8f, {0.002f, 0.08f, 0.25f, 0.08f}), start,
         0.06f + 0.1f * weight);
     Add(r,
         Filtered(Tone(Waveform::Noise, 0, 0, 0.7f * weight, {0.001f, 0.03f, 0.0f, 0.03f}),
@@ -62,10 +62,10 @@ void Thump(engine::SoundRecipe& r, float pitch, float weight, float start) {
 
 void Blast(engine::SoundRecipe& r, float length, float brightness, float boomHz, float start) {
     Add(r,
-        Filtered(Tone(Waveform::Noise, 0, 0, 1.6f, {0.004f, 0.12f, 0.55f, length * 0.6f}),
+        Filtered(Tone(Waveform::Noise, 0, 0, 1.1f, {0.004f, 0.12f, 0.55f, length * 0.6f}),
                  FilterKind::LowPass, brightness, 180.0f),
         start, length * 0.4f);
-    Add(r, Tone(Waveform::Sine, boomHz, boomHz * 0.4f, 1.1f, {0.003f, 0.2f, 0.4f, length * 0.4f}),
+    Add(r, Tone(Waveform::Sine, boomHz, boomHz * 0.4f, 0.8f, {0.003f, 0.2f, 0.4f, length * 0.4f}),
         start, length * 0.35f);
     // The crack at the front.
     Add(r,
@@ -77,14 +77,16 @@ void Blast(engine::SoundRecipe& r, float length, float brightness, float boomHz,
 void Syllable(engine::SoundRecipe& r, float pitch, float contour, float length, float vowel,
               float vowelEnd, float start, Waveform wave) {
     Add(r,
-        Filtered(Tone(wave, pitch, pitch * contour, 0.9f, {0.015f, 0.05f, 0.8f, 0.06f}),
+        // A square buzzes twice as hard as a saw at the same gain.
+        Filtered(Tone(wave, pitch, pitch * contour, wave == Waveform::Square ? 0.5f : 0.9f,
+                      {0.015f, 0.05f, 0.8f, 0.06f}),
                  FilterKind::LowPass, vowel, vowelEnd),
         start + 0.01f, length);
     // A second pass an octave down gives the voice a chest.
+    // (a triangle is soft enough without a filter, and cheaper to build).
     Add(r,
-        Filtered(Tone(Waveform::Triangle, pitch * 0.5f, pitch * 0.5f * contour, 0.5f,
-                      {0.02f, 0.05f, 0.7f, 0.06f}),
-                 FilterKind::LowPass, vowel * 0.7f),
+        Tone(Waveform::Triangle, pitch * 0.5f, pitch * 0.5f * contour, 0.4f,
+             {0.02f, 0.05f, 0.7f, 0.06f}),
         start + 0.01f, length);
     Add(r,
         Filtered(Tone(Waveform::Noise, 0, 0, 0.35f, {0.001f, 0.015f, 0.0f, 0.01f}),

@@ -19,6 +19,13 @@ AudioAssistant::AudioAssistant(engine::AudioBackend& backend, KeyValueStore& sto
     music->SetLoop(true);
 }
 
+AudioAssistant::AudioAssistant(std::unique_ptr<engine::AudioBackend> backend,
+                               std::unique_ptr<KeyValueStore> store)
+    : AudioAssistant(*backend, *store) {
+    ownedBackend_ = std::move(backend);
+    ownedStore_ = std::move(store);
+}
+
 void AudioAssistant::InitConstant() {
     if (instance && instance != this) {
         gameObject()->scene()->Destroy(gameObject());

@@ -26,6 +26,10 @@ struct Sound {
 };
 
 class AudioAssistant : public engine::Component, public UiSoundPlayer {
+    // First, so that they outlive the sources below.
+    std::unique_ptr<engine::AudioBackend> ownedBackend_;
+    std::unique_ptr<KeyValueStore> ownedStore_;
+
   public:
     static constexpr const char* KEY_MUSIC_VOLUME = "Music Volume";
     static constexpr const char* KEY_SFX_VOLUME = "SFX Volume";
@@ -42,6 +46,9 @@ class AudioAssistant : public engine::Component, public UiSoundPlayer {
 
     // The backend and the store must outlive the service.
     AudioAssistant(engine::AudioBackend& backend, KeyValueStore& store);
+    // Keeps the backend and the store for its own life (sandboxes, tools).
+    AudioAssistant(std::unique_ptr<engine::AudioBackend> backend,
+                   std::unique_ptr<KeyValueStore> store);
 
     std::unique_ptr<engine::AudioSource> music;
     std::unique_ptr<engine::AudioSource> sfx;
