@@ -25,7 +25,8 @@ class AdsNetworkController : public engine::Component {
     bool isLoadedBanner = false;
     RewardCallback ResultVideoRewardAction;
 
-    void ShowRewardVideo(RewardCallback callback);
+    // Virtual so that a real network (or a test) can answer differently.
+    virtual void ShowRewardVideo(RewardCallback callback);
     bool IsReadyRewardVideo() const { return true; }
     void RequestLoadInterstitial() {}
     bool IsLoadedInterstitial() const { return true; }
