@@ -158,3 +158,34 @@ TEST(AdsNetwork, EveryVideoIsGrantedAtOnceAndNetworkAnswersComeAtFrameEnd) {
 
 }  // namespace
 }  // namespace parabola
+
+namespace parabola {
+namespace {
+
+class WatchVideoTemplateTest : public engine::testing::EngineTest {
+  protected:
+    void TearDown() override { AdsNetworkController::instance = nullptr; }
+};
+
+TEST_F(WatchVideoTemplateTest, TemplateBuildsTwoViewsWiredToTheOffer) {
+    RegisterWatchVideoTemplate(engine.templates);
+    Make("Ads")->AddComponent<AdsNetworkController>();
+    engine::Object* o =
+        engine.templates.Instantiate(LayerTemplateName(UICanvasKey::WATCH_VIDEOS), scene());
+    ASSERT_NE(o, nullptr);
+    auto* layer = o->GetComponent<UIWatchVideo>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->views.size(), 2u);
+    ASSERT_NE(layer->imgCount, nullptr);
+    ASSERT_NE(layer->imgCountPortrait, nullptr);
+    layer->StartLayer();
+    layer->ShowLayer();
+    StepSeconds(3.5f);
+    EXPECT_NEAR(layer->imgCount->fillAmount, 0.5f, 0.03f);
+    EXPECT_FLOAT_EQ(layer->imgCount->fillAmount, layer->imgCountPortrait->fillAmount);
+    layer->btWatch->Click();
+    EXPECT_TRUE(layer->answered());
+}
+
+}  // namespace
+}  // namespace parabola
