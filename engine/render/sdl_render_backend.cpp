@@ -144,9 +144,35 @@ void SdlRenderBackend::Submit() {
 }
 
 void SdlRenderBackend::FillPolygon(std::span<const Vec2> points, Color color) {
+    if (FillAxisAlignedRect(points, color)) return;
     mesher_.Clear();
     mesher_.AddPolygon(points, color);
     Submit();
+}
+
+// Upright rectangles (backgrounds, bands, panels' bodies) need no rim: their edges have no stairs.
+// A plain rectangle fill is many times cheaper than triangles on the software renderer.
+bool SdlRenderBackend::FillAxisAlignedRect(std::span<const Vec2> p, Color color) {
+    if (p.size() != 4 || color.a == 0) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % 4];
+        if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
+        if (std::fabs(a.x - b.x) > 1e-3f && std::fabs(a.y - b.y) > 1e-3f) return false;
+    }
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    const float y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+    const int ix0 = int(std::lround(x0)), iy0 = int(std::lround(y0));
+    const SDL_Rect r{ix0, iy0, int(std::lround(x1)) - ix0, int(std::lround(y1)) - iy0};
+    if (r.w <= 0 || r.h <= 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlRenderBackend::FillCircle(Vec2 center, float radius, Color color) {

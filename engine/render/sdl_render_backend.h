@@ -46,6 +46,7 @@ class SdlRenderBackend final : public RenderBackend {
     explicit SdlRenderBackend(bool withVideo);
     // Sends what the mesher holds: the core opaque when it can be, the rim blended.
     void Submit();
+    bool FillAxisAlignedRect(std::span<const Vec2> points, Color color);
     void FinishSetup();
 
     SdlRuntimeLease lease_;
