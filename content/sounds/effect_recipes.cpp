@@ -161,7 +161,7 @@ std::vector<GameSoundEntry> Impacts() {
         {"PlayerTFExplosion", 217, 0.6f, 5000.0f, 120.0f},
     };
     for (const BlastSpec& b : blasts) {
-        SoundRecipe r = Recipe(b.name, b.seed, 0.6f);
+        SoundRecipe r = Recipe(b.name, b.seed, 0.5f);
         r.sampleRate = kVoiceRate;  // a roar lives below 5 kHz; half the rate, half the cost
         Blast(r, b.length, b.brightness, b.boom);
         out.push_back(One(r));
@@ -181,10 +181,14 @@ std::vector<GameSoundEntry> Impacts() {
         SoundRecipe& r = find("PlayerTFExplosion");
         Chime(r, Midi(91), 0.04f, 0.25f, 0.2f);
     }
-    {  // a rocket's double bang
+    {  // a rocket's double bang; two blasts need the headroom of one
         SoundRecipe& r = find("PlayerIronExplosion");
         Blast(r, 0.5f, 2500.0f, 90.0f, 0.12f);
+        r.gain = 0.45f;
     }
+    for (const char* loud :
+         {"PlayerBatExplosion", "PlayerHarlyQueenExplosion", "PlayerTFExplosion"})
+        find(loud).gain = 0.5f;
     return out;
 }
 
@@ -213,7 +217,7 @@ std::vector<GameSoundEntry> Cues() {
         out.push_back(One(r));
     }
     {  // the final fall: a heavy splat
-        SoundRecipe r = Recipe("InGameBloodEndGame", 304, 0.6f);
+        SoundRecipe r = Recipe("InGameBloodEndGame", 304, 0.5f);
         Thump(r, 110.0f, 1.5f);
         Add(r,
             Filtered(Tone(Waveform::Noise, 0, 0, 1.0f, {0.003f, 0.15f, 0.2f, 0.15f}),
@@ -372,7 +376,8 @@ std::vector<GameSoundEntry> Voices() {
     std::vector<GameSoundEntry> out;
     uint32_t seed = 401;
     for (const VoiceSpec& v : specs) {
-        out.push_back({v.intro, {IntroVoice(v, seed, 1.0f), IntroVoice(v, seed + 1, 1.06f)}});
+        // One intro each (heard once a match); two grunts, which repeat within a match.
+        out.push_back({v.intro, {IntroVoice(v, seed, 1.0f)}});
         seed += 2;
         if (v.beingHit)
             out.push_back({v.beingHit, {HitVoice(v, seed, 1.0f), HitVoice(v, seed + 1, 0.92f)}});
@@ -384,10 +389,18 @@ std::vector<GameSoundEntry> Voices() {
 }  // namespace
 
 std::vector<GameSoundEntry> GameEffectRecipes() {
+    // The long stings and the hum carry little above 8 kHz: half the rate, half the cost.
+    const std::string halfRate[] = {"UIWin", "UiYouLose", "UiConformCharacter", "PlayerThorEletric",
+                                    "InGameBloodEndGame"};
     std::vector<GameSoundEntry> all;
     for (auto part : {Shots(), Impacts(), Cues(), Voices()})
-        for (auto& e : part)
+        for (auto& e : part) {
+            for (const std::string& name : halfRate)
+                if (e.name == name)
+                    for (SoundRecipe& r : e.variants)
+                        r.sampleRate = kVoiceRate;
             all.push_back(std::move(e));
+        }
     return all;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,15 +106,23 @@ TEST(GameSounds, MusicLoopsJoinWithoutAClick) {
 
 // Not a timed check: prints how long building every clip took, for the report.
 TEST(GameSounds, BuildTimeIsMeasured) {
+    // Thread CPU time as well: on a shared machine the wall clock also counts other work.
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double cpuStart = cpuMs();
     auto start = std::chrono::steady_clock::now();
     GameAudio audio = BuildGameAudio();
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = cpuMs() - cpuStart;
     size_t clips = audio.tracks.size();
     for (const Sound& s : audio.sounds)
         clips += s.clips.size();
-    std::printf("[ sounds   ] built %zu clips (%zu effects, %zu loops) in %.1f ms\n", clips,
-                audio.sounds.size(), audio.tracks.size(), ms);
+    std::printf("[ sounds   ] built %zu clips (%zu effects, %zu loops) in %.1f ms (%.1f ms CPU)\n",
+                clips, audio.sounds.size(), audio.tracks.size(), ms, cpu);
     RecordProperty("build_ms", std::to_string(ms));
     EXPECT_EQ(audio.sounds.size(), Audio().sounds.size());
 }
