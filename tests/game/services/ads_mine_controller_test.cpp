@@ -2,6 +2,7 @@
 // refused (malformed, oversized, unsafe addresses, non-pictures, silence), and the once-a-day
 // automatic show.
 #include "game/services/ads_mine_controller.h"
+#include "game/services/house_advert_view.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -339,6 +340,36 @@ TEST(CheckAdsParse, ReadsMembersWithTypeChecks) {
     EXPECT_EQ(c->timeVie, "PST");
     EXPECT_FALSE(CheckAds::Parse("").has_value());
     EXPECT_FALSE(CheckAds::Parse("\"text\"").has_value());
+}
+
+}  // namespace
+}  // namespace parabola
+
+namespace parabola {
+namespace {
+
+TEST_F(AdsMineTest, BuiltAdvertStartsHiddenAndWiresItsButtons) {
+    server.Route("/config", {200, Config(1), {}, false});
+    AdsMineSettings settings;
+    settings.linkDownload = server.Url("/config");
+    settings.isAllowedUrl = LocalOrSafe;
+    settings.strictExternalAddresses = false;
+    settings.opener = [this](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    AdsMineController* ads = CreateHouseAdvert(scene(), store, settings);
+    ASSERT_EQ(AdsMineController::instance, ads);
+    Settle(ads);
+    ASSERT_TRUE(ads->isDownloadPanelDone);
+    EXPECT_FALSE(ads->IsPanelShown());
+    EXPECT_TRUE(ads->IsButtonShown());
+    ads->btOpenPanelAds->Click();
+    EXPECT_TRUE(ads->IsPanelShown());
+    ads->btDownloadNow->Click();
+    EXPECT_FALSE(ads->IsPanelShown());
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(store.GetInt(AdsMineController::keyClickedAds, 0), 1);
 }
 
 }  // namespace
