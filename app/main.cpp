@@ -2,6 +2,7 @@
 // headless) and start the game's start scene, or an engine sandbox with --sandbox.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "content/sandboxes.h"
 #include "engine/app/app.h"
@@ -10,8 +11,12 @@
 #include "game/foundation/game_catalogues.h"
 #include "game/game_module.h"
 #include "game/profile/content_paths.h"
+#include "game/profile/player_pref_manager.h"
 
 int main(int argc, char** argv) {
+    // Declared before the app so that it outlives the scenes: components torn down with them
+    // may still touch the store.
+    std::unique_ptr<engine::PreferenceStore> store;
     std::string error;
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
@@ -61,12 +66,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "parabola: %s\n", lockMessage.c_str());
         return 3;
     }
-    engine::PreferenceStore store(dataFolder);
-    store.Load();
+    store = std::make_unique<engine::PreferenceStore>(dataFolder);
+    store->Load();
+    // The game reaches the store through the profile's typed access.
+    parabola::PlayerPrefManager::Install(store.get());
     // Every change is made durable at the end of its frame; focus loss and quit also sync.
-    app.onFrameEnd = [&store] { store.Flush(engine::FlushKind::EndOfFrame); };
-    app.onFocusLost = [&store] { store.Flush(engine::FlushKind::FocusLost); };
-    app.onQuit = [&store] { store.Flush(engine::FlushKind::Quit); };
+    engine::PreferenceStore* prefs = store.get();
+    app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
+    app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
+    app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
 
     parabola::RegisterGame(app);
     if (!app.Init()) return 1;

@@ -4,8 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/foundation/data_config.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/foundation/scene_names.h"
+#include "game/profile/user_profile_controller.h"
 
 namespace parabola {
 
@@ -35,8 +37,18 @@ void DataManager::Awake() {
         for (const CharacterShopData& hero : dataShop->listDataPlayerAvailableShop())
             listIdCharacterTounament.push_back(hero.id);
 
+    // The bus first, so the profile raises its changes on it from the start.
     eventManager = gameObject()->GetComponent<EventManager>();
     if (!eventManager) eventManager = gameObject()->AddComponent<EventManager>();
+
+    prefs = PlayerPrefManager::Current();
+    userProfile = gameObject()->GetComponent<UserProfileController>();
+    if (!userProfile) userProfile = gameObject()->AddComponent<UserProfileController>();
+    userProfile->Init(this);
+}
+
+void DataManager::YouGetNewAchivement(int id) {
+    if (userProfile) userProfile->YouGetNewAchivement(id);
 }
 
 void DataManager::OnDestroy() {
@@ -46,6 +58,17 @@ void DataManager::OnDestroy() {
 void DataManager::totalCoinGainInGame(int value) {
     totalCoinGainInGame_ = value;
     if (eventManager) eventManager->SendUpdateTotalCoinGain.Raise(value);
+}
+
+void DataManager::ResetDailyQuestStuff() {
+    prefs.SetPointDailyGift(0);
+    prefs.SetReceiveDailyGiftPointLevel(pref_key::kDailyQuestReceiveLevelDefault);
+    if (dataShop)
+        for (const DailyQuestData& quest : dataShop->listDailyQuestData)
+            prefs.SetReceivedGift(quest.id, false);
+    for (const auto& [typeId, index] : DataConfig::HASH_ID_DAILY_QUEST.entries())
+        prefs.SetQuantityDailyQuest(typeId, 0);
+    if (userProfile) userProfile->dataPlayer.listQuestData.clear();
 }
 
 void DataManager::LoadLevel(int level) {

@@ -14,11 +14,13 @@
 #include "game/foundation/game_modes.h"
 #include "game/foundation/object_pool_manager.h"
 #include "game/profile/data_resource.h"
+#include "game/profile/player_pref_manager.h"
 
 namespace parabola {
 
 struct GameCatalogues;
 class DataShopController;
+class UserProfileController;
 
 class DataManager : public engine::Component {
   public:
@@ -28,6 +30,9 @@ class DataManager : public engine::Component {
     ObjectPoolManager* poolManger = nullptr;
     const DataShopController* dataShop = nullptr;  // the run's item catalogues
     EventManager* eventManager = nullptr;
+    // The player's saved progress and the store it lives in (installed by main()).
+    UserProfileController* userProfile = nullptr;
+    PlayerPrefManager prefs = PlayerPrefManager::Current();
     // Template and picture keys; built from the catalogues, lists of scene content (arenas,
     // birds) are filled by whoever registers those templates.
     DataResource dataResource;
@@ -54,6 +59,19 @@ class DataManager : public engine::Component {
     int totalCoinGainInGame() const { return totalCoinGainInGame_; }
     void totalCoinGainInGame(int value);
 
+    // Counts one more of the achievement in the profile and announces it.
+    void YouGetNewAchivement(int id);
+
+    // Today's daily-quest points and claims.
+    int GetPointDailyGift() const { return prefs.GetPointDailyGift(); }
+    void SetPointDailyGift(int point) { prefs.SetPointDailyGift(point); }
+    int GetReceiveDailyGiftPointLevel() const { return prefs.GetReceiveDailyGiftPointLevel(); }
+    void SetReceiveDailyGiftPointLevel(int level) { prefs.SetReceiveDailyGiftPointLevel(level); }
+    bool IsGiftReceived(int id) const { return prefs.IsGiftReceived(id); }
+    void SetReceivedGift(int id, bool isReceived) { prefs.SetReceivedGift(id, isReceived); }
+    // A new day: no points, no claims and no quest progress (in the store and the profile).
+    void ResetDailyQuestStuff();
+
     // Scene loads, applied at the end of the frame. An unknown index or name is logged and
     // loads nothing.
     void LoadLevel(int level);
@@ -73,7 +91,8 @@ class DataManager : public engine::Component {
     int totalCoinGainInGame_ = 0;
 };
 
-// Adds a hub object to the scene (every scene does; only the first of the run stays).
+// Adds a hub object to the scene (every scene does; only the first of the run stays). The
+// profile on it loads from PlayerPrefManager::Current() when the hub wakes.
 engine::Object* CreateDataHub(engine::Scene& scene);
 
 }  // namespace parabola
