@@ -10,6 +10,7 @@
 #include "engine/storage/preference_store.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/game_module.h"
+#include "game/match_ui/match_ui_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     engine::App app(*options);
     parabola::RegisterContentSandboxes(app.sandboxes());
+    parabola::RegisterMatchUiSandboxes(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;

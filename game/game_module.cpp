@@ -9,6 +9,7 @@
 #include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
+#include "game/match_ui/match_ui_templates.h"
 
 namespace parabola {
 
@@ -24,6 +25,7 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
 
 void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
+    RegisterMatchUiTemplates(app.engine().templates);
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {

@@ -1,6 +1,6 @@
 // What a match asks of services built elsewhere: playing a sound or music by name and granting
-// an achievement. The run's sink grants through the hub (its profile counts the achievement)
-// and only remembers sounds until the audio service is in; tests install a recording sink.
+// an achievement. The run's sink plays through the audio service and grants through the hub
+// (its profile counts the achievement); tests install a recording sink.
 #pragma once
 
 #include <string>

@@ -21,6 +21,7 @@
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/foundation/string_helper.h"
+#include "game/services/ads_mine_controller.h"
 #include "game/services/ads_network_controller.h"
 #include "game/services/analytics_helper.h"
 

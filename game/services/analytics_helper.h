@@ -1,18 +1,18 @@
-// The analytics sink: events and screens are named by StringHelper and go nowhere.
+// The analytics facade. No analytics service is connected, so both calls do nothing; the
+// screen and event names are the constants of the game's configuration.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace parabola {
 
 class AnalyticsHelper {
   public:
-    using Args = std::vector<std::pair<std::string, std::string>>;
-    static void LogEvent(std::string_view /*name*/, const Args& /*args*/ = {}) {}
-    static void LogScreen(std::string_view /*name*/) {}
+    static void LogScreen(std::string_view /*screen*/) {}
+    static void LogEvent(std::string_view /*eventName*/,
+                         const std::map<std::string, std::string>& /*args*/ = {}) {}
 };
 
 }  // namespace parabola

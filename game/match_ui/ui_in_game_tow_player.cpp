@@ -1,0 +1,387 @@
+#include "game/match_ui/ui_in_game_tow_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_screen.h"
+#include "game/foundation/data_config.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/event_manager_ingame.h"
+#include "game/foundation/scene_names.h"
+#include "game/match_ui/hud_no_drag_zones.h"
+#include "game/match_ui/match_hud_services.h"
+#include "game/match_ui/ui_chat_controller.h"
+#include "game/ui/ui_canvas_controller.h"
+#include "game/ui/ui_hub.h"
+
+namespace parabola {
+namespace {
+
+void SetActive(engine::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetActive(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+void SetText(engine::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+void SetFill(engine::Image* i, float fill) {
+    if (i) i->fillAmount = fill;
+}
+void SetPortrait(HeroPortraitGraphic* g, int heroIndex) {
+    if (g) g->heroIndex = heroIndex;
+}
+// Off and on again, so the burst effect on the object replays.
+void Replay(engine::Object* o) {
+    if (!o) return;
+    o->SetActive(false);
+    o->SetActive(true);
+}
+void OnClick(engine::Button* b, std::function<void()> f) {
+    if (b) b->AddListener(std::move(f));
+}
+
+int HeroIndexOf(int heroId) {
+    return DataConfig::mapIdCharacter[heroId];
+}
+
+// The screen square a button takes: its centre and its larger half side.
+bool ButtonZone(engine::Button* b, engine::Vec2& centre, float& half) {
+    if (!b || !b->gameObject()->activeInHierarchy()) return false;
+    auto* rt = b->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rt) return false;
+    engine::UiRect r = rt->screenRect();
+    centre = r.center();
+    half = std::max(r.size().x, r.size().y) * 0.5f;
+    return half > 0.0f;
+}
+
+// A little room around a button, so a thumb that slips off its edge does not start an aim.
+constexpr float kZoneMargin = 1.15f;
+
+}  // namespace
+
+bool UIInGameTowPlayer::isOnlineMode() const {
+    return DataManager::instance &&
+           DataManager::instance->type_mode == static_cast<int>(TYPE_MODE::AI_ONLINE);
+}
+
+void UIInGameTowPlayer::StartLayer() {
+    VarnokUICanvas::StartLayer();
+    const MatchHudServices& services = MatchHudServices::Get();
+    const bool musicOff = services.MusicVolume() == 0.0f;
+    const bool soundOff = services.SfxVolume() == 0.0f;
+    for (engine::Toggle* t : {toggeMusic, toggeMusicVetircal})
+        if (t) t->SetIsOnWithoutNotify(musicOff);
+    for (engine::Toggle* t : {toggelSound, toggelSoundVetircal})
+        if (t) t->SetIsOnWithoutNotify(soundOff);
+
+    WireButtons();
+    SetActive(objMaskEndgame, false);
+    TrySubscribe();
+
+    const bool online = isOnlineMode();
+    SetActive(btOpenChat, online);
+    SetActive(btOpenChatVertical, online);
+    SetActive(btPause, !online);
+    SetActive(btPauseVetircal, !online);
+    if (online) {
+        chatController = gameObject()->GetComponent<UIChatController>();
+        if (chatController) chatController->Init(this);
+    }
+    auto* manager = UICanvasController::Instance();
+    isLandscape = manager ? manager->isLandscape : engine::UiScreen::Ratio() > 1.0f;
+}
+
+void UIInGameTowPlayer::WireButtons() {
+    OnClick(btPause, [this] { ClickBtPause(); });
+    OnClick(btPauseVetircal, [this] { ClickBtPause(); });
+    OnClick(btResume, [this] { ClickBtResume(); });
+    OnClick(btResumeVetircal, [this] { ClickBtResume(); });
+    OnClick(btMainMenu, [this] { ClickBtMainMenu(); });
+    OnClick(btMainMenuVetircal, [this] { ClickBtMainMenu(); });
+    OnClick(btOpenChat, [this] { ClickBtOpenMenuChat(); });
+    OnClick(btOpenChatVertical, [this] { ClickBtOpenMenuChat(); });
+    OnClick(btClosePanelChat, [this] { ClickBtCloseChat(); });
+    OnClick(btClosePanelChatVertical, [this] { ClickBtCloseChat(); });
+    // A switch also moves its twin in the other group, quietly.
+    auto wire = [](engine::Toggle* t, engine::Toggle* twin, auto handler) {
+        if (!t) return;
+        t->onValueChanged = [twin, handler](bool on) {
+            if (twin) twin->SetIsOnWithoutNotify(on);
+            handler(on);
+        };
+    };
+    wire(toggeMusic, toggeMusicVetircal, [this](bool off) { ClickToggleMusic(off); });
+    wire(toggeMusicVetircal, toggeMusic, [this](bool off) { ClickToggleMusic(off); });
+    wire(toggelSound, toggelSoundVetircal, [this](bool off) { ClickToggleSound(off); });
+    wire(toggelSoundVetircal, toggelSound, [this](bool off) { ClickToggleSound(off); });
+}
+
+// The HUD may be created before the match's bus exists (both start with the scene), so this is
+// tried again every frame until it has subscribed.
+void UIInGameTowPlayer::TrySubscribe() {
+    if (!bus_ && EventManagerIngame::instance) {
+        bus_ = EventManagerIngame::instance;
+        bus_->SendHpCurrent.Add(this, &UIInGameTowPlayer::UpdateUIHp);
+        bus_->SendShowDistancePlayer.Add(this, &UIInGameTowPlayer::ShowDistance);
+        bus_->SendHideCavas.Add(this, &UIInGameTowPlayer::ShowMaskCanvas);
+        bus_->SendRequestChat.Add(this, &UIInGameTowPlayer::RequestChat);
+    }
+    if (!events_ && DataManager::instance && DataManager::instance->eventManager) {
+        events_ = DataManager::instance->eventManager;
+        events_->SendUpdateUICoin.Add(this, &UIInGameTowPlayer::UpdateCoin);
+        events_->SendUpdateUIDiamond.Add(this, &UIInGameTowPlayer::UpdateDiamond);
+    }
+}
+
+void UIInGameTowPlayer::Unsubscribe() {
+    // The bus dies with the scene, possibly before this layer: only a live one is touched.
+    if (bus_ && bus_ == EventManagerIngame::instance) {
+        bus_->SendHpCurrent.Remove(this, &UIInGameTowPlayer::UpdateUIHp);
+        bus_->SendShowDistancePlayer.Remove(this, &UIInGameTowPlayer::ShowDistance);
+        bus_->SendHideCavas.Remove(this, &UIInGameTowPlayer::ShowMaskCanvas);
+        bus_->SendRequestChat.Remove(this, &UIInGameTowPlayer::RequestChat);
+    }
+    bus_ = nullptr;
+    if (events_ && DataManager::instance && DataManager::instance->eventManager == events_) {
+        events_->SendUpdateUICoin.Remove(this, &UIInGameTowPlayer::UpdateCoin);
+        events_->SendUpdateUIDiamond.Remove(this, &UIInGameTowPlayer::UpdateDiamond);
+    }
+    events_ = nullptr;
+}
+
+void UIInGameTowPlayer::ShowLayer() {
+    const MatchHudServices& services = MatchHudServices::Get();
+    const std::string coin = std::to_string(services.CoinTotal());
+    const std::string diamond = std::to_string(services.DiamondTotal());
+    SetText(txtGold, coin);
+    SetText(txtGoldVetircal, coin);
+    SetText(txtDiamond, diamond);
+    SetText(txtDiamondVetircal, diamond);
+    SetActive(objDistanceTowPlayer, false);
+    SetActive(objDistanceTowPlayerVetircal, false);
+
+    int mine = 1, other = 2;
+    if (DataManager* hub = DataManager::instance) {
+        const auto& ids = hub->listIDCharacterPlayer;
+        if (!ids.empty()) mine = ids[0];
+        if (ids.size() > 1) other = ids[1];
+        const auto& roster = hub->listIdCharacterTounament;
+        const int at = hub->currentIndexEnemyTournament;
+        if (hub->type_mode == static_cast<int>(TYPE_MODE::TOURNAMENT) && at >= 0 &&
+            at < int(roster.size()))
+            other = roster[size_t(at)];
+    }
+    spriteIconPlayer1 = HeroIndexOf(mine);
+    spriteIconPlayer2 = HeroIndexOf(other);
+    SetPortrait(iconPlayer1, spriteIconPlayer1);
+    SetPortrait(iconPlayer1Vetircal, spriteIconPlayer1);
+    SetPortrait(iconPlayer2, spriteIconPlayer2);
+    SetPortrait(iconPlayer2Vetircal, spriteIconPlayer2);
+
+    // The base subscribes to rotation and lays the layer out for the current screen.
+    VarnokUICanvas::ShowLayer();
+}
+
+void UIInGameTowPlayer::UpdateLayoutUI(float screenRatio, bool landscape) {
+    VarnokUICanvas::UpdateLayoutUI(screenRatio, landscape);
+    SetActive(objHorizontal, landscape);
+    SetActive(objVetical, !landscape);
+    isLandscape = landscape;
+    if (canvas) canvas->rootCanvas()->Layout(engine::UiScreen::Size());
+    PublishButtonPositions();
+    SetActive(panelChat, false);
+    SetActive(panelChatVertical, false);
+    if (!isOnlineMode()) {
+        SetActive(btOpenChat, false);
+        SetActive(btOpenChatVertical, false);
+        return;
+    }
+    SetActive(btOpenChat, true);
+    SetActive(btOpenChatVertical, true);
+    RaiseOpenChat(false);
+}
+
+void UIInGameTowPlayer::PublishButtonPositions() {
+    engine::Vec2 centre;
+    float half = 0.0f;
+    if (ButtonZone(isLandscape ? btPause : btPauseVetircal, centre, half)) {
+        HudNoDragZones::posPause = centre;
+        HudNoDragZones::rangePosPause = half * kZoneMargin;
+        HudNoDragZones::hasPause = true;
+    } else {
+        HudNoDragZones::hasPause = false;
+    }
+    if (ButtonZone(isLandscape ? btOpenChat : btOpenChatVertical, centre, half)) {
+        HudNoDragZones::posChat = centre;
+        HudNoDragZones::rangePosChat = half * kZoneMargin;
+        HudNoDragZones::hasChat = true;
+    } else {
+        HudNoDragZones::hasChat = false;
+    }
+    publishedZones_ = true;
+}
+
+void UIInGameTowPlayer::Update() {
+    VarnokUICanvas::Update();
+    TrySubscribe();
+    // Layout may move the buttons between two rotations (a resized window): keep them current.
+    PublishButtonPositions();
+}
+
+void UIInGameTowPlayer::CallBackDestroy() {
+    VarnokUICanvas::CallBackDestroy();
+    if (chatController) chatController->Release();
+    Unsubscribe();
+    if (publishedZones_) HudNoDragZones::Clear();
+    publishedZones_ = false;
+}
+
+float UIInGameTowPlayer::HealthFill(float hpMax, float hpCurrent) {
+    if (!(hpMax > 0.0f) || !std::isfinite(hpCurrent)) return 0.0f;
+    return std::clamp(hpCurrent / hpMax, 0.0f, 1.0f);
+}
+
+void UIInGameTowPlayer::UpdateUIHp(int idPlayer, float hpMax, float hpCurrent) {
+    const float fill = HealthFill(hpMax, hpCurrent);
+    if (idPlayer == 0) {
+        SetFill(fillHeadPlayer1, fill);
+        SetFill(fillHeadPlayer1Vetircal, fill);
+    } else {
+        SetFill(fillHeadPlayer2, fill);
+        SetFill(fillHeadPlayer2Vetircal, fill);
+    }
+}
+
+std::string UIInGameTowPlayer::DistanceText(float dist) {
+    if (!std::isfinite(dist)) return "0m";
+    return std::to_string(static_cast<long long>(std::trunc(dist))) + "m";
+}
+
+void UIInGameTowPlayer::ShowDistance(bool isShow, float dist, int idPlayer) {
+    SetActive(objDistanceTowPlayer, isShow);
+    SetActive(objDistanceTowPlayerVetircal, isShow);
+    SetActive(objPlayerTurn, isShow);
+    SetActive(objPlayerTurnVertical, isShow);
+    const std::string text = DistanceText(dist);
+    SetText(txtDistanceTowPlayer, text);
+    SetText(txtDistanceTowPlayerVetircal, text);
+    // The indicator shows the duelist being aimed at.
+    const int target = idPlayer == 0 ? spriteIconPlayer2 : spriteIconPlayer1;
+    SetPortrait(iconAvatar, target);
+    SetPortrait(iconAvatarVetircal, target);
+    const bool right = idPlayer == 0;
+    SetActive(objArrowRight, right);
+    SetActive(objArrowRightVetical, right);
+    SetActive(objArrowLeft, !right);
+    SetActive(objArrowLeftVetical, !right);
+    const std::string& label = idPlayer == 0 ? strPlayer1 : strPlayer2;
+    SetText(txtPlayerturn, label);
+    SetText(txtPlayerturnVetical, label);
+    StartSequence(HideTurnBanner());
+}
+
+engine::Sequence UIInGameTowPlayer::HideTurnBanner() {
+    co_await engine::Wait{1.0f};
+    SetActive(objPlayerTurn, false);
+    SetActive(objPlayerTurnVertical, false);
+}
+
+void UIInGameTowPlayer::ShowMaskCanvas() {
+    SetActive(objMaskEndgame, true);
+}
+
+void UIInGameTowPlayer::UpdateCoin(int coin) {
+    SetText(txtGold, std::to_string(coin));
+    SetText(txtGoldVetircal, std::to_string(coin));
+    Replay(objFxCoin);
+    Replay(objFxCoinVetircal);
+}
+
+void UIInGameTowPlayer::UpdateDiamond(int diamond) {
+    SetText(txtDiamond, std::to_string(diamond));
+    SetText(txtDiamondVetircal, std::to_string(diamond));
+    Replay(objFxDiamond);
+    Replay(objFxDiamondVetircal);
+}
+
+void UIInGameTowPlayer::ClickBtPause() {
+    if (isOnlineMode()) return;  // a remote opponent cannot be paused
+    engine().time.timeScale = 0.0f;
+    SetActive(objPause, true);
+    SetActive(objPauseVetircal, true);
+    if (EventManagerIngame::instance) EventManagerIngame::instance->SendPauseGame.Raise();
+}
+
+void UIInGameTowPlayer::ClickBtResume() {
+    engine().time.timeScale = 1.0f;
+    SetActive(objPause, false);
+    SetActive(objPauseVetircal, false);
+    if (EventManagerIngame::instance) EventManagerIngame::instance->SendResumeGame.Raise();
+}
+
+void UIInGameTowPlayer::ClickBtMainMenu() {
+    // The match is abandoned: no result, no reward.
+    engine().time.timeScale = 1.0f;
+    UiHubLink::Get().fisrtLayer = UICanvasKey::CANVAS_LOBBY;
+    if (DataManager::instance)
+        DataManager::instance->LoadLevel(std::string(kSceneLobby), first_layer::CANVAS_LOBBY);
+    else
+        engine().scenes().LoadScene(std::string(kSceneLobby));
+}
+
+void UIInGameTowPlayer::ClickToggleMusic(bool isOff) {
+    // Back on means the game's usual music level, not full volume: the stored default is
+    // MUSICBG_VOLUME_MAX and the settings screen never goes above it.
+    MatchHudServices::Get().SetMusicVolume(isOff ? 0.0f : DataConfig::MUSICBG_VOLUME_MAX);
+}
+
+void UIInGameTowPlayer::ClickToggleSound(bool isOff) {
+    MatchHudServices::Get().SetSfxVolume(isOff ? 0.0f : 1.0f);
+}
+
+void UIInGameTowPlayer::SetChatPanelOpen(bool open) {
+    SetActive(btOpenChat, !open);
+    SetActive(btOpenChatVertical, !open);
+    SetActive(panelChat, open);
+    SetActive(panelChatVertical, open);
+    RaiseOpenChat(open);
+}
+
+void UIInGameTowPlayer::RaiseOpenChat(bool open) const {
+    if (EventManagerIngame::instance) EventManagerIngame::instance->SendOpenChat.Raise(open);
+}
+
+void UIInGameTowPlayer::ClickBtOpenMenuChat() {
+    SetChatPanelOpen(true);
+}
+
+void UIInGameTowPlayer::ClickBtCloseChat() {
+    SetChatPanelOpen(false);
+}
+
+void UIInGameTowPlayer::RequestChat(int id, int idChat, int typeChat) {
+    (void)id;
+    (void)idChat;
+    (void)typeChat;
+    // The player picked a message: the panel closes; the bubble itself is the chat's job.
+    SetChatPanelOpen(false);
+}
+
+void UIInGameTowPlayer::ShowChat(int idPlayer, engine::Object* objChat) {
+    if (!objChat) return;
+    engine::Object* anchor =
+        idPlayer == 0 ? (isLandscape ? transChatParentMine : transChatParentMineVertical)
+                      : (isLandscape ? transChatParentTheir : transChatParentTheirVertical);
+    if (anchor) objChat->SetParent(anchor, false);
+    objChat->SetActive(true);
+    objChat->transform.localScale = {1.0f, 1.0f};
+    objChat->transform.localPosition = {};
+    if (auto* rt = objChat->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {};
+}
+
+}  // namespace parabola

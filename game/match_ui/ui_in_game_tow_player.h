@@ -1,0 +1,142 @@
+// The HUD over every duel: both duelists' portraits with their health, the player's coins and
+// gems, the turn banner with the distance to the opponent, the pause menu with music and sound
+// switches, and, in the online mode only, the quick-chat button and panel. It holds no match
+// logic: it follows the in-match bus and the currency events and raises pause, resume and
+// chat-open. Every element exists in the landscape group and in the portrait group; only the
+// group of the current orientation shows and every update writes both.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/match_ui/hero_portrait_graphic.h"
+#include "game/ui/varnok_ui_canvas.h"
+
+namespace parabola {
+
+class UIChatController;
+class EventManagerIngame;
+class EventManager;
+
+class UIInGameTowPlayer : public VarnokUICanvas {
+  public:
+    // Widgets, set by the template. Portrait twins carry the Vetircal/Vertical/Vetical suffix.
+    engine::Object* objHorizontal = nullptr;
+    engine::Object* objVetical = nullptr;
+    engine::Button* btPause = nullptr;
+    engine::Button* btPauseVetircal = nullptr;
+    engine::Text* txtGold = nullptr;
+    engine::Text* txtDiamond = nullptr;
+    engine::Text* txtGoldVetircal = nullptr;
+    engine::Text* txtDiamondVetircal = nullptr;
+    engine::Object* objFxCoin = nullptr;
+    engine::Object* objFxDiamond = nullptr;
+    engine::Object* objFxCoinVetircal = nullptr;
+    engine::Object* objFxDiamondVetircal = nullptr;
+    HeroPortraitGraphic* iconPlayer1 = nullptr;
+    engine::Image* fillHeadPlayer1 = nullptr;
+    HeroPortraitGraphic* iconPlayer1Vetircal = nullptr;
+    engine::Image* fillHeadPlayer1Vetircal = nullptr;
+    HeroPortraitGraphic* iconPlayer2 = nullptr;
+    engine::Image* fillHeadPlayer2 = nullptr;
+    HeroPortraitGraphic* iconPlayer2Vetircal = nullptr;
+    engine::Image* fillHeadPlayer2Vetircal = nullptr;
+    engine::Object* objPlayerTurn = nullptr;
+    engine::Text* txtPlayerturn = nullptr;
+    engine::Object* objPlayerTurnVertical = nullptr;
+    engine::Text* txtPlayerturnVetical = nullptr;
+    engine::Button* btOpenChat = nullptr;
+    engine::Button* btClosePanelChat = nullptr;
+    engine::Object* panelChat = nullptr;
+    engine::Button* btOpenChatVertical = nullptr;
+    engine::Button* btClosePanelChatVertical = nullptr;
+    engine::Object* panelChatVertical = nullptr;
+    engine::Object* transChatParentMine = nullptr;
+    engine::Object* transChatParentTheir = nullptr;
+    engine::Object* transChatParentMineVertical = nullptr;
+    engine::Object* transChatParentTheirVertical = nullptr;
+    engine::Object* objDistanceTowPlayer = nullptr;
+    HeroPortraitGraphic* iconAvatar = nullptr;
+    engine::Text* txtDistanceTowPlayer = nullptr;
+    engine::Object* objDistanceTowPlayerVetircal = nullptr;
+    HeroPortraitGraphic* iconAvatarVetircal = nullptr;
+    engine::Text* txtDistanceTowPlayerVetircal = nullptr;
+    engine::Object* objArrowLeft = nullptr;
+    engine::Object* objArrowRight = nullptr;
+    engine::Object* objArrowLeftVetical = nullptr;
+    engine::Object* objArrowRightVetical = nullptr;
+    engine::Object* objPause = nullptr;
+    engine::Button* btResume = nullptr;
+    engine::Button* btMainMenu = nullptr;
+    engine::Object* objPauseVetircal = nullptr;
+    engine::Button* btResumeVetircal = nullptr;
+    engine::Button* btMainMenuVetircal = nullptr;
+    engine::Toggle* toggeMusic = nullptr;
+    engine::Toggle* toggelSound = nullptr;
+    engine::Toggle* toggeMusicVetircal = nullptr;
+    engine::Toggle* toggelSoundVetircal = nullptr;
+
+    // Hero indices of the two portraits chosen at show time (-1 before).
+    int spriteIconPlayer1 = -1;
+    int spriteIconPlayer2 = -1;
+    engine::Object* objMaskEndgame = nullptr;  // blocks every touch once the match is over
+    std::string strPlayer1 = "Player1";
+    std::string strPlayer2 = "Player2";
+    bool isLandscape = true;
+    UIChatController* chatController = nullptr;  // online mode only
+
+    void StartLayer() override;
+    void ShowLayer() override;
+    void UpdateLayoutUI(float screenRatio, bool isLandscape) override;
+    void CallBackDestroy() override;
+
+    // In-match and currency events.
+    void UpdateUIHp(int idPlayer, float hpMax, float hpCurrent);
+    void ShowDistance(bool isShow, float dist, int idPlayer);
+    void ShowMaskCanvas();
+    void RequestChat(int id, int idChat, int typeChat);
+    void UpdateCoin(int coin);
+    void UpdateDiamond(int diamond);
+
+    // Buttons.
+    void ClickBtPause();
+    void ClickBtResume();
+    void ClickBtMainMenu();
+    void ClickToggleMusic(bool isOff);
+    void ClickToggleSound(bool isOff);
+    void ClickBtOpenMenuChat();
+    void ClickBtCloseChat();
+
+    // Places a chat bubble under the player's (id 0) or the opponent's anchor of the current
+    // orientation and shows it there.
+    void ShowChat(int idPlayer, engine::Object* objChat);
+
+    // The distance text for a distance: truncated towards zero, then "m" (12.8 gives "12m").
+    static std::string DistanceText(float dist);
+    // The health fill for a pair of values, kept in [0, 1]; no health to show gives 0.
+    static float HealthFill(float hpMax, float hpCurrent);
+
+    bool isOnlineMode() const;
+    bool isSubscribedToMatch() const { return bus_ != nullptr; }
+
+  protected:
+    void Update() override;
+
+  private:
+    void WireButtons();
+    void TrySubscribe();
+    void Unsubscribe();
+    void PublishButtonPositions();
+    void SetChatPanelOpen(bool open);
+    void RaiseOpenChat(bool open) const;
+    engine::Sequence HideTurnBanner();
+
+    EventManagerIngame* bus_ = nullptr;
+    EventManager* events_ = nullptr;
+    bool publishedZones_ = false;
+};
+
+}  // namespace parabola

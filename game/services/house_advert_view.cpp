@@ -1,0 +1,41 @@
+#include "game/services/house_advert_view.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_factory.h"
+
+namespace parabola {
+
+AdsMineController* CreateHouseAdvert(engine::Scene& scene, KeyValueStore& store,
+                                     AdsMineSettings settings, engine::HttpClient* client) {
+    using namespace engine;
+    // Above every layer: the advert covers whatever screen it opens over.
+    Object* root = ui::MakeCanvas(scene, "HouseAds", 900)->gameObject();
+
+    Object* panel = ui::MakeRect(root, "PanelAds")->gameObject();
+    panel->AddComponent<Image>()->color = theme::kScrim;
+    Image* frame = ui::MakePanel(panel, "Frame");
+    frame->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {720, 480});
+    Image* picture = ui::MakePanel(frame->gameObject(), "Picture", theme::kBackdrop);
+    picture->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -30}, {660, 340});
+    Button* close = ui::MakeButton(frame->gameObject(), "Close", "X", theme::kDanger);
+    close->gameObject()->GetComponent<RectTransform>()->Place({1, 0}, {-8, 8}, {56, 56}, {1, 0});
+    Button* download = ui::MakeButton(frame->gameObject(), "DownloadNow", "Get it now");
+    download->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -50}, {300, 64});
+
+    Button* small = ui::MakeButton(root, "OpenAds", "", theme::kAccentAlt);
+    small->gameObject()->GetComponent<RectTransform>()->Place({1, 0.5f}, {-70, 0}, {110, 110});
+    Image* smallPicture = ui::MakePanel(small->gameObject(), "Picture", theme::kBackdrop);
+    smallPicture->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {96, 96});
+
+    auto* ads = root->AddComponent<AdsMineController>(store, std::move(settings), client);
+    ads->objPanelAds = panel;
+    ads->imgAds = picture;
+    ads->btClose = close;
+    ads->btDownloadNow = download;
+    ads->btOpenPanelAds = small;
+    ads->imgBtOpenAds = smallPicture;
+    return ads;
+}
+
+}  // namespace parabola

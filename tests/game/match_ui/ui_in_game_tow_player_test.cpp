@@ -1,0 +1,336 @@
+#include "game/match_ui/ui_in_game_tow_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "game/foundation/data_config.h"
+#include "game/foundation/scene_names.h"
+#include "game/match_ui/burst_on_enable.h"
+#include "game/profile/user_profile_controller.h"
+#include "tests/game/match_ui/hud_fixture.h"
+
+namespace parabola {
+namespace {
+
+using testing::HudTest;
+
+TEST_F(HudTest, FirstLayerOfTheDuelIsTheHudWithBothGroups) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    EXPECT_EQ(hud->layerKey, UICanvasKey::INGAME_TOW_PLAYER);
+    EXPECT_TRUE(hud->isLandscape);
+    EXPECT_TRUE(Active(hud->objHorizontal));
+    EXPECT_FALSE(Active(hud->objVetical));
+    EXPECT_TRUE(hud->isSubscribedToMatch());
+    EXPECT_FALSE(Active(hud->objMaskEndgame));
+    EXPECT_FALSE(Active(hud->objPause));
+    EXPECT_FALSE(Active(hud->objDistanceTowPlayer));
+}
+
+TEST_F(HudTest, PortraitsAreTheSelectedHeroes) {
+    Open(TYPE_MODE::AI_OFFLINE, {3, 20});
+    EXPECT_EQ(hud->spriteIconPlayer1, DataConfig::mapIdCharacter[3]);
+    EXPECT_EQ(hud->spriteIconPlayer2, DataConfig::mapIdCharacter[20]);
+    for (HeroPortraitGraphic* g : {hud->iconPlayer1, hud->iconPlayer1Vetircal})
+        EXPECT_EQ(g->heroIndex, hud->spriteIconPlayer1);
+    for (HeroPortraitGraphic* g : {hud->iconPlayer2, hud->iconPlayer2Vetircal})
+        EXPECT_EQ(g->heroIndex, hud->spriteIconPlayer2);
+}
+
+TEST_F(HudTest, TournamentOpponentFollowsTheOpponentIndex) {
+    CreateDataHub(scene());
+    DataManager::instance->listIdCharacterTounament = {5, 9, 12};
+    DataManager::instance->currentIndexEnemyTournament = 1;
+    Open(TYPE_MODE::TOURNAMENT, {3, 20});
+    EXPECT_EQ(hud->spriteIconPlayer2, DataConfig::mapIdCharacter[9]);
+}
+
+struct HpCase {
+    int idPlayer;
+    float hpMax, hpCurrent;
+    bool left;  // which side must change
+    float fill;
+};
+
+TEST_F(HudTest, HealthEventsUpdateTheRightSide) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    const HpCase cases[] = {
+        {0, 100, 40, true, 0.4f}, {1, 100, 25, false, 0.25f}, {7, 200, 50, false, 0.25f},
+        {0, 100, 0, true, 0.0f},  {-1, 80, 80, false, 1.0f},
+    };
+    for (const HpCase& c : cases) {
+        for (engine::Image* f : {hud->fillHeadPlayer1, hud->fillHeadPlayer1Vetircal,
+                                 hud->fillHeadPlayer2, hud->fillHeadPlayer2Vetircal})
+            f->fillAmount = 0.5f;
+        bus->SendHpCurrent.Raise(c.idPlayer, c.hpMax, c.hpCurrent);
+        engine::Image* changed[] = {
+            c.left ? hud->fillHeadPlayer1 : hud->fillHeadPlayer2,
+            c.left ? hud->fillHeadPlayer1Vetircal : hud->fillHeadPlayer2Vetircal};
+        engine::Image* kept[] = {
+            c.left ? hud->fillHeadPlayer2 : hud->fillHeadPlayer1,
+            c.left ? hud->fillHeadPlayer2Vetircal : hud->fillHeadPlayer1Vetircal};
+        for (engine::Image* f : changed)
+            EXPECT_FLOAT_EQ(f->fillAmount, c.fill) << c.idPlayer;
+        for (engine::Image* f : kept)
+            EXPECT_FLOAT_EQ(f->fillAmount, 0.5f) << c.idPlayer;
+    }
+}
+
+TEST_F(HudTest, HealthFillStaysInRangeAndSurvivesNoMaximum) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float hpMax, hpCurrent, fill;
+    } cases[] = {{100, 150, 1.0f}, {100, -20, 0.0f}, {0, 0, 0.0f},     {0, 50, 0.0f},
+                 {-5, 3, 0.0f},    {nan, 3, 0.0f},   {100, nan, 0.0f}, {50, 50, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(UIInGameTowPlayer::HealthFill(c.hpMax, c.hpCurrent), c.fill)
+            << c.hpMax << " " << c.hpCurrent;
+    Open(TYPE_MODE::AI_OFFLINE);
+    bus->SendHpCurrent.Raise(1, 0.0f, 0.0f);
+    EXPECT_TRUE(std::isfinite(hud->fillHeadPlayer2->fillAmount));
+    EXPECT_FLOAT_EQ(hud->fillHeadPlayer2->fillAmount, 0.0f);
+}
+
+TEST(HudDistanceText, TruncatesTowardsZeroAndAddsMetres) {
+    struct Case {
+        float dist;
+        const char* text;
+    } cases[] = {{12.8f, "12m"}, {7.99f, "7m"},  {0.0f, "0m"},
+                 {0.4f, "0m"},   {-3.7f, "-3m"}, {25.0f, "25m"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UIInGameTowPlayer::DistanceText(c.dist), c.text);
+}
+
+TEST_F(HudTest, BannerNamesWhoseTurnItIsWithDistanceAndArrow) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    bus->SendShowDistancePlayer.Raise(true, 12.8f, 0);
+    for (engine::Object* o : {hud->objPlayerTurn, hud->objPlayerTurnVertical,
+                              hud->objDistanceTowPlayer, hud->objDistanceTowPlayerVetircal})
+        EXPECT_TRUE(Active(o));
+    EXPECT_EQ(hud->txtPlayerturn->text, "Player1");
+    EXPECT_EQ(hud->txtPlayerturnVetical->text, "Player1");
+    EXPECT_EQ(hud->txtDistanceTowPlayer->text, "12m");
+    EXPECT_EQ(hud->txtDistanceTowPlayerVetircal->text, "12m");
+    EXPECT_TRUE(Active(hud->objArrowRight) && Active(hud->objArrowRightVetical));
+    EXPECT_FALSE(Active(hud->objArrowLeft) || Active(hud->objArrowLeftVetical));
+    // The indicator shows the duelist being aimed at.
+    EXPECT_EQ(hud->iconAvatar->heroIndex, hud->spriteIconPlayer2);
+
+    bus->SendShowDistancePlayer.Raise(true, 7.99f, 1);
+    EXPECT_EQ(hud->txtPlayerturn->text, "Player2");
+    EXPECT_EQ(hud->txtDistanceTowPlayerVetircal->text, "7m");
+    EXPECT_TRUE(Active(hud->objArrowLeft) && Active(hud->objArrowLeftVetical));
+    EXPECT_FALSE(Active(hud->objArrowRight));
+    EXPECT_EQ(hud->iconAvatarVetircal->heroIndex, hud->spriteIconPlayer1);
+
+    // The banner goes after a second; the distance panel stays until the next call hides it.
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Active(hud->objPlayerTurn) || Active(hud->objPlayerTurnVertical));
+    EXPECT_TRUE(Active(hud->objDistanceTowPlayer));
+    bus->SendShowDistancePlayer.Raise(false, 0.0f, -1);
+    EXPECT_FALSE(Active(hud->objDistanceTowPlayer) || Active(hud->objDistanceTowPlayerVetircal));
+}
+
+TEST_F(HudTest, PauseStopsTimeAndResumeRestartsIt) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    ASSERT_TRUE(Active(hud->btPause));
+    hud->btPause->Click();
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    EXPECT_TRUE(Active(hud->objPause) && Active(hud->objPauseVetircal));
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 0);
+    // The menu works while the game is paused.
+    Step(3);
+    hud->btResumeVetircal->Click();
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(Active(hud->objPause) || Active(hud->objPauseVetircal));
+    EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(HudTest, MainMenuRestoresTimeAndLoadsTheLobby) {
+    Open(TYPE_MODE::FRIENDS);
+    hud->btPauseVetircal->Click();
+    ASSERT_EQ(engine.time.timeScale, 0.0f);
+    hud->btMainMenu->Click();
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_EQ(hub->fisrtLayer, first_layer::CANVAS_LOBBY);
+    EXPECT_EQ(link.fisrtLayer, UICanvasKey::CANVAS_LOBBY);
+    Step();
+    EXPECT_EQ(ActiveScene(), kSceneLobby);
+}
+
+TEST_F(HudTest, OnlineModeHasChatButNoPause) {
+    Open(TYPE_MODE::AI_ONLINE);
+    EXPECT_FALSE(Active(hud->btPause) || Active(hud->btPauseVetircal));
+    EXPECT_TRUE(Active(hud->btOpenChat) && Active(hud->btOpenChatVertical));
+    ASSERT_NE(hud->chatController, nullptr);
+    EXPECT_TRUE(hud->chatController->isInit);
+    hud->ClickBtPause();
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(Active(hud->objPause));
+    EXPECT_EQ(pauses, 0);
+}
+
+class HudModeTest : public HudTest, public ::testing::WithParamInterface<TYPE_MODE> {};
+
+TEST_P(HudModeTest, ModesOtherThanOnlineHavePauseAndNoChat) {
+    Open(GetParam());
+    EXPECT_TRUE(Active(hud->btPause) && Active(hud->btPauseVetircal));
+    EXPECT_FALSE(Active(hud->btOpenChat) || Active(hud->btOpenChatVertical));
+    EXPECT_EQ(hud->chatController, nullptr);
+    EXPECT_FALSE(bus->SendChatAction.HasHandlers());
+    // No chat listener: a situation or a request shows no bubble anywhere.
+    StepSeconds(2.5f);
+    bus->SendChatAction.Raise(GroupChatAction::BEING_HIT);
+    bus->SendRequestChat.Raise(0, 2, 0);
+    StepSeconds(3.5f);
+    for (engine::Object* a : {hud->transChatParentMine, hud->transChatParentTheir,
+                              hud->transChatParentMineVertical, hud->transChatParentTheirVertical})
+        EXPECT_TRUE(a->children().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HudModeTest,
+                         ::testing::Values(TYPE_MODE::AI_OFFLINE, TYPE_MODE::FRIENDS,
+                                           TYPE_MODE::TOURNAMENT, TYPE_MODE::TRY_HEROES),
+                         [](const auto& info) { return "Mode" + std::to_string(int(info.param)); });
+
+TEST_F(HudTest, ChatPanelOpensAndClosesWithEvents) {
+    Open(TYPE_MODE::AI_ONLINE);
+    openChat.clear();
+    hud->btOpenChat->Click();
+    EXPECT_TRUE(Active(hud->panelChat) && Active(hud->panelChatVertical));
+    EXPECT_FALSE(Active(hud->btOpenChat) || Active(hud->btOpenChatVertical));
+    hud->btClosePanelChatVertical->Click();
+    EXPECT_FALSE(Active(hud->panelChat) || Active(hud->panelChatVertical));
+    EXPECT_TRUE(Active(hud->btOpenChat) && Active(hud->btOpenChatVertical));
+    EXPECT_EQ(openChat, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HudTest, RotatingWhileChatIsOpenClosesItAndClearsTheFlag) {
+    Open(TYPE_MODE::AI_ONLINE);
+    hud->ClickBtOpenMenuChat();
+    openChat.clear();
+    engine::UiScreen::Pin(engine::Vec2{720, 1280});
+    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
+    EXPECT_FALSE(hud->isLandscape);
+    EXPECT_TRUE(Active(hud->objVetical));
+    EXPECT_FALSE(Active(hud->objHorizontal));
+    EXPECT_FALSE(Active(hud->panelChat) || Active(hud->panelChatVertical));
+    EXPECT_TRUE(Active(hud->btOpenChatVertical));
+    EXPECT_EQ(openChat, (std::vector<bool>{false}));
+}
+
+TEST_F(HudTest, PauseButtonPositionIsPublishedForAiming) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    Step();
+    ASSERT_TRUE(HudNoDragZones::hasPause);
+    EXPECT_FALSE(HudNoDragZones::hasChat);
+    const auto* rt = hud->btPause->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::UiRect r = rt->screenRect();
+    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.center()));
+    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.min + engine::Vec2{1, 1}));
+    EXPECT_FALSE(HudNoDragZones::IsOnPause({r.center().x, 600}));
+    EXPECT_NEAR(HudNoDragZones::posPause.x, 640.0f, 1.0f);  // top centre in landscape
+
+    // Portrait publishes the portrait button.
+    engine::UiScreen::Pin(engine::Vec2{720, 1280});
+    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
+    const auto* rtv = hud->btPauseVetircal->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(HudNoDragZones::posPause.x, rtv->screenRect().center().x, 0.5f);
+    EXPECT_NEAR(HudNoDragZones::posPause.x, 360.0f, 1.0f);
+}
+
+TEST_F(HudTest, ChatButtonPositionIsPublishedOnline) {
+    Open(TYPE_MODE::AI_ONLINE);
+    Step();
+    EXPECT_FALSE(HudNoDragZones::hasPause);
+    ASSERT_TRUE(HudNoDragZones::hasChat);
+    const auto* rt = hud->btOpenChat->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(HudNoDragZones::IsOnChat(rt->screenRect().center()));
+}
+
+TEST_F(HudTest, CurrencyEventsWriteBothTextsAndReplayTheBurst) {
+    MatchHudServices::Get().coinTotal = [] { return 320; };
+    MatchHudServices::Get().diamondTotal = [] { return 9; };
+    Open(TYPE_MODE::AI_OFFLINE);
+    EXPECT_EQ(hud->txtGold->text, "320");
+    EXPECT_EQ(hud->txtDiamondVetircal->text, "9");
+    auto* fx = hud->objFxCoin->GetComponent<BurstOnEnable>();
+    const int before = fx->bursts();
+    hub->eventManager->SendUpdateUICoin.Raise(450);
+    hub->eventManager->SendUpdateUIDiamond.Raise(12);
+    EXPECT_EQ(hud->txtGold->text, "450");
+    EXPECT_EQ(hud->txtGoldVetircal->text, "450");
+    EXPECT_EQ(hud->txtDiamond->text, "12");
+    EXPECT_EQ(fx->bursts(), before + 1);
+}
+
+TEST_F(HudTest, TotalsComeFromTheProfileWhenNoHookIsSet) {
+    CreateDataHub(scene());
+    ASSERT_NE(DataManager::instance->userProfile, nullptr);
+    DataManager::instance->userProfile->dataPlayer.coin = 777;
+    DataManager::instance->userProfile->dataPlayer.diamond = 31;
+    Open(TYPE_MODE::AI_OFFLINE);
+    EXPECT_EQ(hud->txtGoldVetircal->text, "777");
+    EXPECT_EQ(hud->txtDiamond->text, "31");
+}
+
+TEST_F(HudTest, SwitchesShowMutedChannelsAndSetVolumes) {
+    float music = 0.0f, sfx = 1.0f;  // music muted earlier, effects on
+    MatchHudServices& s = MatchHudServices::Get();
+    s.musicVolume = [&] { return music; };
+    s.sfxVolume = [&] { return sfx; };
+    s.setMusicVolume = [&](float v) { music = v; };
+    s.setSfxVolume = [&](float v) { sfx = v; };
+    Open(TYPE_MODE::AI_OFFLINE);
+    EXPECT_TRUE(hud->toggeMusic->isOn() && hud->toggeMusicVetircal->isOn());
+    EXPECT_FALSE(hud->toggelSound->isOn() || hud->toggelSoundVetircal->isOn());
+
+    hud->toggeMusic->SetIsOn(false);  // music back on: the game's usual level
+    EXPECT_FLOAT_EQ(music, DataConfig::MUSICBG_VOLUME_MAX);
+    EXPECT_FALSE(hud->toggeMusicVetircal->isOn());
+    hud->toggelSoundVetircal->SetIsOn(true);
+    EXPECT_FLOAT_EQ(sfx, 0.0f);
+    EXPECT_TRUE(hud->toggelSound->isOn());
+    hud->toggelSound->SetIsOn(false);
+    EXPECT_FLOAT_EQ(sfx, 1.0f);
+}
+
+TEST_F(HudTest, EndOfMatchRaisesTheInputMask) {
+    Open(TYPE_MODE::AI_OFFLINE);
+    bus->SendHideCavas.Raise();
+    EXPECT_TRUE(Active(hud->objMaskEndgame));
+}
+
+TEST_F(HudTest, DestroyedHudLeavesNoListeners) {
+    Open(TYPE_MODE::AI_ONLINE);
+    Step();
+    scene().Destroy(hud->gameObject());
+    Step();
+    EXPECT_FALSE(bus->SendHpCurrent.HasHandlers());
+    EXPECT_FALSE(bus->SendShowDistancePlayer.HasHandlers());
+    EXPECT_FALSE(bus->SendHideCavas.HasHandlers());
+    EXPECT_FALSE(bus->SendRequestChat.HasHandlers());
+    EXPECT_FALSE(bus->SendChatAction.HasHandlers());
+    EXPECT_FALSE(hub->eventManager->SendUpdateUICoin.HasHandlers());
+    EXPECT_FALSE(HudNoDragZones::hasChat);
+}
+
+TEST_F(HudTest, HudSubscribesWhenTheBusComesLater) {
+    CreateDataHub(scene());
+    link.fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+    manager = Make("UICanvasController")->AddComponent<UICanvasController>();
+    manager->data = DataUICanvas::FromRegistry();
+    Step();
+    hud = manager->GetLayer<UIInGameTowPlayer>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->isSubscribedToMatch());
+    bus = Make("EventManagerIngame")->AddComponent<EventManagerIngame>();
+    Step();
+    bus->SendHpCurrent.Raise(0, 100, 30);
+    EXPECT_FLOAT_EQ(hud->fillHeadPlayer1->fillAmount, 0.3f);
+}
+
+}  // namespace
+}  // namespace parabola
