@@ -1,10 +1,13 @@
 #include "game/game_module.h"
 
 #include "engine/core/engine.h"
+#include "game/foundation/data_manager.h"
 #include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
+#include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
+#include "game/services/ui_watch_video.h"
 
 namespace parabola {
 
@@ -16,12 +19,15 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
 void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
     RegisterMatchUiTemplates(app.engine().templates);
+    RegisterWatchVideoTemplate(app.engine().templates);
+    DataManager::onHubCreated = InstallHubServices;
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
+        AddSceneMusic(scene, "MainMenu");
     });
     scenes.Register(std::string(kSceneAIOffline), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Duel", "The arena is being built",
