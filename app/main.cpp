@@ -6,6 +6,7 @@
 
 #include "content/sandboxes.h"
 #include "engine/app/app.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preference_store.h"
 #include "game/foundation/game_catalogues.h"
@@ -13,6 +14,7 @@
 #include "game/match_ui/match_ui_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/services/services_sandboxes.h"
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -29,9 +31,12 @@ int main(int argc, char** argv) {
         std::fputs(engine::UsageText(gameOptions).c_str(), stdout);
         return 0;
     }
+    // Headless runs mix into SDL's dummy device unless SDL_AUDIODRIVER names another.
+    if (options->headless) engine::UseHeadlessAudioDriver();
     engine::App app(*options);
     parabola::RegisterContentSandboxes(app.sandboxes());
     parabola::RegisterMatchUiSandboxes(app.sandboxes());
+    parabola::RegisterServicesSandboxes(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;

@@ -5,11 +5,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/duel/duel_scene.h"
+#include "game/foundation/data_manager.h"
 #include "game/foundation/hero_ids.h"
 #include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
+#include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
+#include "game/services/ui_watch_video.h"
 
 namespace parabola {
 
@@ -26,12 +29,15 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
 void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
     RegisterMatchUiTemplates(app.engine().templates);
+    RegisterWatchVideoTemplate(app.engine().templates);
+    DataManager::onHubCreated = InstallHubServices;
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
+        AddSceneMusic(scene, "MainMenu");
     });
     scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);
     scenes.Register(std::string(kSceneBirds), [](engine::Scene& scene) {

@@ -12,6 +12,7 @@
 namespace parabola {
 
 DataManager* DataManager::instance = nullptr;
+std::function<void(DataManager&)> DataManager::onHubCreated;
 
 void DataManager::Awake() {
     if (instance && instance != this) {
@@ -45,6 +46,7 @@ void DataManager::Awake() {
     userProfile = gameObject()->GetComponent<UserProfileController>();
     if (!userProfile) userProfile = gameObject()->AddComponent<UserProfileController>();
     userProfile->Init(this);
+    if (onHubCreated) onHubCreated(*this);
 }
 
 void DataManager::YouGetNewAchivement(int id) {

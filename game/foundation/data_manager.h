@@ -4,6 +4,8 @@
 // next: the mode, the hero ids, the tournament progress, the outcome and the first layer.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ class DataManager : public engine::Component {
   public:
     // The first hub of the run; nullptr before it exists and after it is gone.
     static DataManager* instance;
+    // Runs at the end of the first hub's Awake: the game adds the services that live on the hub
+    // (sound, adverts, connectivity) here, so this layer does not reach up to them.
+    static std::function<void(DataManager&)> onHubCreated;
 
     ObjectPoolManager* poolManger = nullptr;
     const DataShopController* dataShop = nullptr;  // the run's item catalogues

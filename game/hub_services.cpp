@@ -1,0 +1,70 @@
+#include "game/hub_services.h"
+
+#include <memory>
+
+#include "content/sounds/game_audio.h"
+#include "engine/audio/sdl_audio_backend.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/foundation/data_manager.h"
+#include "game/match_ui/match_hud_services.h"
+#include "game/profile/player_pref_manager.h"
+#include "game/services/ads_network_controller.h"
+#include "game/services/audio_assistant.h"
+#include "game/services/check_internet.h"
+#include "game/services/key_value_store.h"
+
+namespace parabola {
+
+void InstallHubServices(DataManager& hub) {
+    engine::Object* o = hub.gameObject();
+    if (!o->GetComponent<AudioAssistant>()) {
+        auto keys = std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store());
+        auto* audio = o->AddComponent<AudioAssistant>(engine::OpenAudioBackend(), std::move(keys));
+        LoadGameAudio(*audio);
+        audio->InitConstant();
+    }
+    if (!o->GetComponent<AdsNetworkController>()) o->AddComponent<AdsNetworkController>();
+    if (!o->GetComponent<CheckInternet>()) o->AddComponent<CheckInternet>();
+
+    MatchHudServices& hud = MatchHudServices::Get();
+    hud.musicVolume = [] {
+        return AudioAssistant::instance ? AudioAssistant::instance->musicVolume() : 0.0f;
+    };
+    hud.sfxVolume = [] {
+        return AudioAssistant::instance ? AudioAssistant::instance->sfxVolume() : 0.0f;
+    };
+    hud.setMusicVolume = [](float v) {
+        if (AudioAssistant::instance) AudioAssistant::instance->ChangeMusicVolume(v);
+    };
+    hud.setSfxVolume = [](float v) {
+        if (AudioAssistant::instance) AudioAssistant::instance->ChangeSFXVolume(v);
+    };
+    hud.isConnected = [] {
+        return CheckInternet::instance && CheckInternet::instance->isConnected;
+    };
+}
+
+}  // namespace parabola
+
+namespace parabola {
+namespace {
+class SceneMusic : public engine::Component {
+  public:
+    explicit SceneMusic(std::string track) : track_(std::move(track)) {}
+
+  protected:
+    void Start() override {
+        if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(track_);
+    }
+
+  private:
+    std::string track_;
+};
+}  // namespace
+
+void AddSceneMusic(engine::Scene& scene, const std::string& trackName) {
+    scene.CreateObject("Music")->AddComponent<SceneMusic>(trackName);
+}
+
+}  // namespace parabola
