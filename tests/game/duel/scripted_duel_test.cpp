@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include <sys/wait.h>
@@ -46,18 +45,21 @@ TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
     const std::string out = RunAndCapture(command, &status);
     std::filesystem::remove_all(data);
 
-    std::smatch m;
-    const std::regex line(R"(match ended: winner (\d+) turns (\d+) time ([0-9.]+))");
-    ASSERT_TRUE(std::regex_search(out, m, line)) << out;
-    EXPECT_EQ(m[1].str(), "0");
-    const int turns = std::stoi(m[2].str());
+    const size_t at = out.find("match ended: ");
+    ASSERT_NE(at, std::string::npos) << out;
+    int winner = -1, turns = -1;
+    double seconds = -1.0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "match ended: winner %d turns %d time %lf", &winner,
+                          &turns, &seconds),
+              3)
+        << out;
+    EXPECT_EQ(winner, 0);
     EXPECT_GE(turns, 5);   // the loser needs at least four hits
     EXPECT_LE(turns, 16);  // the script has sixteen drags
     // The match ended well before the frame limit (the run then quits on its own).
-    EXPECT_LT(std::stod(m[3].str()), 140.0);
+    EXPECT_LT(seconds, 140.0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out.find("match ended", static_cast<size_t>(m.position(0)) + 1), std::string::npos)
-        << "one end line per match";
+    EXPECT_EQ(out.find("match ended", at + 1), std::string::npos) << "one end line per match";
 }
 
 }  // namespace
