@@ -64,6 +64,9 @@ class PlayerController : public engine::Component {
     void OffBoxCollision();
     void PlaySoundShoot(int idCharacter);
     void PlaySoundBeingHit();
+    // A projectile's damage: hit points (never below 0), the hp event, sounds, achievements,
+    // the head-shot quest and the opponent's chat situations.
+    virtual void Hp(float damage, const WeaponShopData* weaponData, int typehit, bool isPlaysound);
 
   protected:
     // The machine this kind of duelist runs; the AI duelists build their own.

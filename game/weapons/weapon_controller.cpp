@@ -1,0 +1,355 @@
+#include "game/weapons/weapon_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/duel/camera_controller.h"
+#include "game/duel/data_player_public.h"
+#include "game/duel/map_controller.h"
+#include "game/duel/player_controller.h"
+#include "game/duel/scene_controller.h"
+#include "game/duel/scene_game_manager.h"
+#include "game/foundation/data_config.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/event_manager_ingame.h"
+#include "game/foundation/object_pool_manager.h"
+#include "game/foundation/string_helper.h"
+#include "game/weapons/weapon_public.h"
+
+namespace parabola {
+namespace {
+
+constexpr float kDegToRad = 0.017453292f;
+constexpr float kRadToDeg = 57.29578f;
+
+SceneController* Match() {
+    return SceneGameManager::instance ? SceneGameManager::instance->sceneController : nullptr;
+}
+
+}  // namespace
+
+BodyPartHit BodyPartOfCollider(std::string_view name) {
+    using B = IndexBoneBlood;
+    struct Row {
+        std::string_view collider;
+        BodyPartHit hit;
+    };
+    // The right leg maps crosswise: "BoxFoodRigtDown" is the upper part.
+    static const Row kRows[] = {
+        {"BoxHead", {TypeHit::HEAD, "transHeadBoneFollow", {int(B::HEAD), -1}}},
+        {"BoxBody", {TypeHit::BODY, "transBodyBoneFollow", {int(B::BODY), -1}}},
+        {"BoxHandLeftUp", {TypeHit::HAND_L_UP, "transHandLUpBoneFollow", {int(B::ARM_L1), -1}}},
+        {"BoxHandLeftDown",
+         {TypeHit::HAND_L_DOWN, "transHandLDownBoneFollow", {int(B::ARM_L2), int(B::ARM_L3)}}},
+        {"BoxHandRightUp", {TypeHit::HAND_R_UP, "transHandRUpBoneFollow", {int(B::ARM_R1), -1}}},
+        {"BoxHandRightDown",
+         {TypeHit::HAND_R_DOWN, "transHandRDownBoneFollow", {int(B::ARM_R2), int(B::ARM_R3)}}},
+        {"BoxFoodLeftUp", {TypeHit::FOOT_L_UP, "transFootLUpBoneFollow", {int(B::LEG_L1), -1}}},
+        {"BoxFoodLeftDown",
+         {TypeHit::FOOT_L_DOWN, "transFootLDownBoneFollow", {int(B::LEG_L2), int(B::LEG_L3)}}},
+        {"BoxFoodRigtDown", {TypeHit::FOOT_R_UP, "transFootRUpBoneFollow", {int(B::LEG_R1), -1}}},
+        {"BoxFoodRigtUp",
+         {TypeHit::FOOT_R_DOWN, "transFootRDownBoneFollow", {int(B::LEG_R2), int(B::LEG_R3)}}},
+    };
+    for (const Row& r : kRows)
+        if (r.collider == name) return r.hit;
+    return BodyPartHit{TypeHit::FOOT_R_DOWN, "transFootRDownBoneFollow", {-1, -1}};
+}
+
+float SpeedForTargetAtAngle(engine::Vec2 delta, float angleDeg, float g) {
+    const float d = delta.Length();
+    const float h = delta.y;
+    const float a = angleDeg * kDegToRad;
+    const float c = std::cos(a);
+    const float denom = 2.0f * d * std::sin(a) - 2.0f * h * c;
+    if (!(c > 0.0f) || !(denom > 0.0f) || !(d > 0.0f)) return std::nanf("");
+    const float v = d * std::sqrt(g) * std::sqrt(1.0f / c) / std::sqrt(denom);
+    return std::isfinite(v) ? v : std::nanf("");
+}
+
+void WeaponController::Init(WeaponPublic* settings, const WeaponShopData* weaponData, int index) {
+    forceMax = DataConfig::FORCE_MAX;
+    data = weaponData;
+    indexSave = index;
+    weaponPublic = settings;
+    mObj = gameObject();
+    mTrans = gameObject();
+    rig2d = gameObject()->GetComponent<engine::Rigidbody2D>();
+    transTexutreWeapon =
+        gameObject()->children().empty() ? nullptr : gameObject()->children().front();
+    boxCollider2d = nullptr;
+    if (rig2d && rig2d->body())
+        for (const auto& c : rig2d->body()->Colliders())
+            if (!c->IsTrigger()) {
+                boxCollider2d = c.get();
+                break;
+            }
+    if (data) rateConvert = data->rateConvertForce;
+    isInit = true;
+    isFire = false;
+}
+
+void WeaponController::Tick() {
+    if (isMove) Move();
+    if (!isFire || isStop || isEnded) return;
+    // Our guards: a shot that never lands still ends, as a miss.
+    timeFlight += time().deltaTime;
+    const engine::Vec2 at = transform().position();
+    float minX = -100.0f, maxX = 100.0f, minY = -20.0f;
+    if (SceneController* m = Match(); m && m->mapController && m->mapController->arena) {
+        minX = m->mapController->arena->cameraMin.x - 20.0f;
+        maxX = m->mapController->arena->cameraMax.x + 20.0f;
+        minY = m->mapController->arena->cameraMin.y - 15.0f;
+    }
+    if (timeFlight > timeFlightMax || at.x < minX || at.x > maxX || at.y < minY) EndAsMiss();
+}
+
+void WeaponController::ContactEnter(const engine::ContactInfo& contact) {
+    if (!isFire || !contact.other) return;
+    if (contact.other->CompareTag(StringHelper::TAG_FLATFROM))
+        ColliderFlatForm(contact);
+    else if (contact.other->CompareTag(StringHelper::TAG_PLAYER))
+        ColliderPlayer(contact);
+}
+
+bool WeaponController::AllowContact2D(const engine::Collider&, const engine::Collider& other) {
+    // The shooter's own body never stops its projectile.
+    if (!playerController || !other.CompareTag(StringHelper::TAG_PLAYER)) return true;
+    return PlayerOf(other) != playerController;
+}
+
+void WeaponController::StartMove() {
+    isMove = true;
+    if (boxCollider2d) boxCollider2d->SetEnabled(true);
+    isRotating = true;
+}
+
+void WeaponController::Move() {
+    if (isRotating) RotationWeapon();
+}
+
+void WeaponController::RotationWeapon() {
+    if (!rig2d || !rig2d->body()) return;
+    RotationFisrt(rig2d->body()->Velocity());
+}
+
+void WeaponController::RotationFisrt(engine::Vec2 v) {
+    // The drawing points along +x: turning by the flight angle keeps it on the path. A leftward
+    // flight is the double mirror (object and visual) of the rightward rule, which nets out to
+    // the same turn; isMirrored records the side.
+    const float theta = std::atan2(v.y, v.x) * kRadToDeg;
+    transform().localRotation = theta;
+    isMirrored = v.x < 0.0f;
+    if (transTexutreWeapon) {
+        auto& s = transTexutreWeapon->transform.localScale;
+        s.x = std::fabs(s.x);
+    }
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    if (rig2d) rig2d->SyncFromObject();
+}
+
+void WeaponController::LaunchWith(engine::Vec2 v) {
+    RotationFisrt(v);
+    if (rig2d && rig2d->body()) rig2d->body()->SetVelocity(v);
+    StartMove();
+    isFire = true;
+}
+
+void WeaponController::Fire(float force, float engle, bool ai) {
+    isAI = ai;
+    if (rig2d && rig2d->body()) {
+        rig2d->body()->ReleaseConstraints();
+        rig2d->body()->SetType(engine::BodyType::Dynamic);
+    }
+    isInit = true;
+    isStop = false;
+    isEnded = false;
+    isPooled = false;
+    timeFlight = 0.0f;
+    const float f = std::min(forceMax, force);
+    const float a = engle * kDegToRad;
+    LaunchWith(engine::Vec2{std::cos(a), std::sin(a)} * (f * rateConvert));
+}
+
+void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
+    isAI = ai;
+    if (rig2d && rig2d->body()) {
+        rig2d->body()->ReleaseConstraints();
+        rig2d->body()->SetType(engine::BodyType::Dynamic);
+    }
+    isInit = true;
+    isStop = false;
+    isEnded = false;
+    isPooled = false;
+    timeFlight = 0.0f;
+    direction = posTarget - transform().position();
+    float g = 9.81f;
+    if (rig2d && rig2d->body()) g = rig2d->body()->World().Gravity().Length();
+    float a = engle;
+    currentSpeed = SpeedForTargetAtAngle(direction, a, g);
+    if (!std::isfinite(currentSpeed)) {
+        // Unreachable at that elevation: fall back to a 45-degree lob above the straight line
+        // to the target, which always has a real speed.
+        const float lineAngle =
+            std::atan2(direction.y, std::max(std::fabs(direction.x), 0.01f)) * kRadToDeg;
+        a = std::clamp(lineAngle + 45.0f, 10.0f, 85.0f);
+        currentSpeed = SpeedForTargetAtAngle(direction, a, g);
+        if (!std::isfinite(currentSpeed)) currentSpeed = forceMax * rateConvert;
+        engine::Log::Info("target launch: no speed at " + std::to_string(engle) +
+                          " degrees, lobbed at " + std::to_string(a));
+    }
+    const float s = posTarget.x < transform().position().x ? -1.0f : 1.0f;
+    const float r = a * kDegToRad;
+    LaunchWith({s * std::cos(r) * currentSpeed, std::sin(r) * currentSpeed});
+}
+
+void WeaponController::StopBody() {
+    isStop = true;
+    isMove = false;
+    if (rig2d && rig2d->body()) {
+        rig2d->body()->SetVelocity({});
+        rig2d->body()->SetAngularVelocity(0.0f);
+        rig2d->body()->SetConstraints(engine::Constraints::FreezeAll);
+        rig2d->body()->SetType(engine::BodyType::Static);
+    }
+}
+
+void WeaponController::ColliderFlatForm(const engine::ContactInfo&) {
+    if (isStop) return;
+    StopBody();
+    IEEndColliderFlatform();
+}
+
+void WeaponController::IEEndColliderFlatform() {
+    StartSequence(ReportPlatformAfter(timeEndColliderFlatform));
+}
+
+engine::Sequence WeaponController::ReportPlatformAfter(float seconds) {
+    co_await engine::Wait{seconds};
+    if (isEnded) co_return;
+    isEnded = true;
+    if (EventManagerIngame::instance && playerController)
+        EventManagerIngame::instance->SendHitPlatform.Raise(
+            playerController->parameterPlayer.idPlayer);
+    FinshFire();
+}
+
+void WeaponController::EndAsMiss() {
+    if (isEnded) return;
+    StopBody();
+    isEnded = true;
+    if (EventManagerIngame::instance && playerController)
+        EventManagerIngame::instance->SendHitPlatform.Raise(
+            playerController->parameterPlayer.idPlayer);
+    FinshFire();
+}
+
+PlayerController* WeaponController::PlayerOf(const engine::Collider& collider) {
+    engine::Rigidbody2D* rb = engine::Rigidbody2D::Of(collider);
+    for (engine::Object* o = rb ? rb->gameObject() : nullptr; o; o = o->parent())
+        if (auto* p = o->GetComponent<PlayerController>()) return p;
+    return nullptr;
+}
+
+void WeaponController::ColliderPlayer(const engine::ContactInfo& contact) {
+    if (isStop || isEnded) return;
+    PlayerController* struck = PlayerOf(*contact.other);
+    playerCollision = struck;
+    if (!struck || !playerController) return;
+    if (struck->parameterPlayer.idPlayer == playerController->parameterPlayer.idPlayer) return;
+    StopBody();
+    isEnded = true;
+    ShowClingCharacter(*struck, contact.other->Name());
+    struck->parameterPlayer.weaponChildCurrent = this;
+    float damage = data ? data->damage1 : 20.0f;
+    if (typeHit == TypeHit::HEAD) damage *= data ? data->rateDamgeHead : 1.5f;
+    struck->Hp(damage, data, static_cast<int>(typeHit), true);
+    if (EventManagerIngame::instance)
+        EventManagerIngame::instance->SendHitPlayer.Raise(
+            playerController->parameterPlayer.idPlayer, this, static_cast<int>(typeHit));
+    FinshFire();
+    ShowFxBlood(typeHit);
+}
+
+void WeaponController::ShowClingCharacter(PlayerController& struck, std::string_view name) {
+    const BodyPartHit hit = BodyPartOfCollider(name);
+    typeHit = hit.typeHit;
+    DataPlayerPublic* d = struck.dataPlayerStatic;
+    if (!d) return;
+    engine::Object* follow = nullptr;
+    for (engine::Object* c : struck.gameObject()->children())
+        if (c->name == hit.followField) follow = c;
+    if (follow) gameObject()->SetParent(follow, true);
+    for (int hook : hit.bloodHooks)
+        if (hook >= 0) d->ShowBoneBlood(hook);
+}
+
+void WeaponController::ShowFxBlood(TypeHit part) {
+    PlayerController* struck = playerCollision;
+    if (!struck || !struck->dataPlayerStatic) return;
+    DataPlayerPublic* d = struck->dataPlayerStatic;
+    const size_t i = static_cast<size_t>(part);
+    if (i >= d->naturalCollider.size() || !d->naturalCollider[i]) return;
+    engine::Rigidbody2D* rb = engine::Rigidbody2D::Of(*d->naturalCollider[i]);
+    tempTrans = rb ? rb->gameObject() : nullptr;
+    if (!tempTrans) return;
+    for (engine::Object* fx : d->listFxBlood) {
+        if (!fx || fx->activeSelf()) continue;
+        fx->SetParent(tempTrans, false);
+        fx->transform.localPosition = {};
+        fx->transform.localRotation = 0.0f;
+        fx->SetActive(true);
+        return;
+    }
+}
+
+void WeaponController::FinshFire() {
+    if (boxCollider2d) boxCollider2d->SetEnabled(false);
+    if (SceneController* m = Match(); m && playerController && m->listPlayer.size() >= 2) {
+        const int id = playerController->parameterPlayer.idPlayer;
+        PlayerController* next = m->listPlayer[id == 1 ? 0 : 1];
+        if (CameraController* cam = m->cameraController) cam->ChangeMoveToPlayer(next);
+    }
+    CountHideWeapon();
+}
+
+void WeaponController::CountHideWeapon() {
+    StartSequence(HideAfter(timeAutoHideWeapone));
+}
+
+engine::Sequence WeaponController::HideAfter(float seconds) {
+    co_await engine::Wait{seconds};
+    DisableWeapone();
+}
+
+void WeaponController::DisableWeapone() {
+    isFire = false;
+    typeHit = TypeHit::BODY;
+    isAbleDamageTrigger = true;
+    isMove = false;
+    // Back under the scene root, so a duelist's bone does not carry a pooled weapon.
+    if (SceneGameManager::instance &&
+        gameObject()->parent() != SceneGameManager::instance->gameObject())
+        gameObject()->SetParent(SceneGameManager::instance->gameObject(), true);
+    gameObject()->SetActive(false);
+    ReturnToPool();
+}
+
+void WeaponController::OnDisable() {}
+
+void WeaponController::ReturnToPool() {
+    if (isPooled) return;  // a second return leaves the pool as it is
+    isPooled = true;
+    if (DataManager::instance && DataManager::instance->poolManger && weaponPublic)
+        DataManager::instance->poolManger->StoreWeapon(weaponPublic->idWeapon, gameObject());
+}
+
+void WeaponController::GetInfoCompetitorMiss() {
+    isMissLeft = random().Range(0, 2) == 0;
+}
+
+}  // namespace parabola

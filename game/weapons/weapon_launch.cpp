@@ -1,0 +1,73 @@
+#include "game/weapons/weapon_launch.h"
+
+#include "engine/core/object.h"
+#include "game/duel/data_player_public.h"
+#include "game/duel/player_controller.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/object_pool_manager.h"
+#include "game/weapons/weapon_controller.h"
+#include "game/weapons/weapon_templates.h"
+#include "game/weapons/weapon_test_engle_controller.h"
+
+namespace parabola {
+namespace {
+
+ObjectPoolManager* Pool() {
+    if (!DataManager::instance || !DataManager::instance->poolManger) return nullptr;
+    ObjectPoolManager* pool = DataManager::instance->poolManger;
+    EnsureWeaponTemplates(*pool);
+    return pool;
+}
+
+engine::Vec2 ShotPoint(PlayerController& shooter) {
+    DataPlayerPublic* d = shooter.dataPlayerStatic;
+    if (d && d->transShotBoneFollow) return d->transShotBoneFollow->transform.position();
+    return shooter.transform().position() + engine::Vec2{0.0f, 1.5f};
+}
+
+// A projectile of the shooter's weapon, owned by it and placed at its shot bone.
+WeaponController* Place(PlayerController& shooter) {
+    ObjectPoolManager* pool = Pool();
+    if (!pool) return nullptr;
+    engine::Object* o = pool->SpawnWeapon(shooter.parameterPlayer.idWeapon);
+    if (!o) return nullptr;
+    auto* weapon = o->GetComponent<WeaponController>();
+    if (!weapon) return nullptr;
+    weapon->playerController = &shooter;
+    o->transform.SetPosition(ShotPoint(shooter));
+    return weapon;
+}
+
+}  // namespace
+
+WeaponController* LaunchWeapon(PlayerController& shooter, float angleDeg, float force) {
+    WeaponController* weapon = Place(shooter);
+    if (weapon) weapon->Fire(force, angleDeg, false);
+    return weapon;
+}
+
+WeaponController* LaunchWeaponAtTarget(PlayerController& shooter, engine::Vec2 target,
+                                       float angleDeg) {
+    WeaponController* weapon = Place(shooter);
+    if (weapon) weapon->Fire(target, angleDeg, true);
+    return weapon;
+}
+
+WeaponTestEngleController* LaunchWeaponTestEngle(PlayerController& shooter, engine::Vec2 target,
+                                                 float angleDeg) {
+    ObjectPoolManager* pool = Pool();
+    if (!pool) return nullptr;
+    engine::Object* o = pool->SpawnWeaponTestEngle();
+    if (!o) return nullptr;
+    auto* probe = o->GetComponent<WeaponTestEngleController>();
+    if (!probe) return nullptr;
+    probe->playerController = &shooter;
+    DataPlayerPublic* d = shooter.dataPlayerStatic;
+    o->transform.SetPosition(d && d->pointShot ? d->pointShot->transform.position()
+                                               : ShotPoint(shooter));
+    probe->engleFire = angleDeg;
+    probe->Fire(target, angleDeg, true);
+    return probe;
+}
+
+}  // namespace parabola
