@@ -2,16 +2,18 @@
 
 #include "engine/core/log.h"
 #include "game/duel/player_controller.h"
+#include "game/weapons/weapon_launch.h"
 
 namespace parabola {
 
-bool LaunchAiShot(PlayerController& /*shooter*/, engine::Vec2 /*target*/, float /*angleDeg*/) {
-    engine::Log::Warning("AI shot: the weapons are not in this build yet");
+bool LaunchAiShot(PlayerController& shooter, engine::Vec2 target, float angleDeg) {
+    if (LaunchWeaponAtTarget(shooter, target, angleDeg)) return true;
+    engine::Log::Warning("AI shot: no projectile could be launched");
     return false;
 }
 
-bool LaunchAiProbe(PlayerController& /*shooter*/, engine::Vec2 /*target*/, float /*angleDeg*/) {
-    return false;
+bool LaunchAiProbe(PlayerController& shooter, engine::Vec2 target, float angleDeg) {
+    return LaunchWeaponTestEngle(shooter, target, angleDeg) != nullptr;
 }
 
 }  // namespace parabola
