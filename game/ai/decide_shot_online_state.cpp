@@ -68,7 +68,9 @@ void DecideShotOnlineState::CheckFireEngle(const std::vector<float>& listEngle) 
     for (float angle : listEngle) {
         if (turn != turn_ || !isStartState) return;  // the decision already ended
         // A probe that cannot even leave is a miss at once.
-        if (!LaunchAiProbe(*playerController, target, angle)) CallBackOnTarget(false, angle);
+        const bool left = launchProbe ? launchProbe(*playerController, target, angle)
+                                      : LaunchAiProbe(*playerController, target, angle);
+        if (!left) CallBackOnTarget(false, angle);
     }
 }
 

@@ -4,6 +4,7 @@
 // always goes on.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/sequence.h"
@@ -23,6 +24,9 @@ class DecideShotOnlineState : public DecideShotOfflineState {
     bool isInitEnvet = false;
     bool isOnTargeted = false;  // the AI has decided on a hit in this match
     float probeTimeout = 6.0f;  // seconds before unreported probes count as misses
+
+    // Fires one probe; false when none could leave. The weapons' probe unless replaced.
+    std::function<bool(PlayerController&, engine::Vec2 target, float angle)> launchProbe;
 
     ~DecideShotOnlineState() override;
 
