@@ -1,59 +1,97 @@
 #include "game/duel/camera_controller.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
-#include "game/duel/player_controller.h"
+#include "game/duel/map_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
-#include "game/foundation/event_manager_ingame.h"
+#include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
 
+CameraController::~CameraController() = default;
+
 void CameraController::Awake() {
     camera = gameObject()->GetComponent<engine::CameraComponent>();
+    mTrans = gameObject();
 }
 
 void CameraController::Init(SceneGameManager* sceneGameManager) {
-    sceneGameManager_ = sceneGameManager;
-    FrameDuelists();
+    sceneManager = sceneGameManager;
+    if (sceneManager && sceneManager->mapController && sceneManager->mapController->arena) {
+        const ArenaData& a = *sceneManager->mapController->arena;
+        limitedMinX = a.cameraMin.x;
+        limitedMinY = a.cameraMin.y;
+        limitedMaxX = a.cameraMax.x;
+        limitedMaxY = a.cameraMax.y;
+    }
+    InitState();
 }
 
-void CameraController::ChangeToIntro() {
-    StartSequence(IntroThenReport());
+void CameraController::InitState() {
+    idle_ = std::make_unique<IdleCamaraState>();
+    intro_ = std::make_unique<IntroStateCamera>();
+    moveToPlayer_ = std::make_unique<MoveToPlayerState>();
+    follow_ = std::make_unique<MoveFollowWeaponState>();
+    idleState = idle_.get();
+    introState = intro_.get();
+    moveToPlayerState = moveToPlayer_.get();
+    moveFollowWeaponState = follow_.get();
+    for (CameraState* s : std::initializer_list<CameraState*>{
+             idleState, introState, moveToPlayerState, moveFollowWeaponState})
+        s->Init(this);
+    currentState = idleState;
+    currentState->StartState();
+    isInit = true;
 }
 
-engine::Sequence CameraController::IntroThenReport() {
-    co_await engine::Wait{timeIntro};
-    if (EventManagerIngame::instance) EventManagerIngame::instance->SendIntroCameraDone.Raise();
+void CameraController::TransitionToState(CameraState* nextState) {
+    if (!nextState || nextState == remainState) return;
+    if (currentState) currentState->EndState();
+    currentState = nextState;
+    currentState->StartState();
 }
 
 void CameraController::ChangeMoveToPlayer(PlayerController* player) {
-    playerFocus = player;
+    playerController = player;
+    TransitionToState(moveToPlayerState);
 }
 
-void CameraController::FrameDuelists() {
-    if (!camera || !sceneGameManager_ || !sceneGameManager_->sceneController) return;
-    const auto& players = sceneGameManager_->sceneController->listPlayer;
-    if (players.empty()) return;
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (PlayerController* p : players) {
-        engine::Vec2 at = p->transform().position();
-        minX = std::min(minX, at.x);
-        maxX = std::max(maxX, at.x);
-        minY = std::min(minY, at.y);
-        maxY = std::max(maxY, at.y);
-    }
-    engine::Camera& c = camera->camera;
-    const float halfWidth = 0.5f * (maxX - minX) + margin;
-    const float heightSpan = (maxY - minY) + 3.5f;  // both heads in view
-    c.size = std::max({sizeMin, halfWidth / c.aspect(), heightSpan});
-    // Feet on the lower third: the duelists stand, the sky fills the top.
-    const float y = minY + c.size * 0.55f;
-    transform().SetPosition({0.5f * (minX + maxX), y});
-    c.position = transform().position();
+void CameraController::ChangeMoveToWeapon(WeaponController* weapon) {
+    weaponController = weapon;
+    TransitionToState(moveFollowWeaponState);
+}
+
+void CameraController::ChangeToIntro() {
+    TransitionToState(introState);
+}
+
+void CameraController::LateUpdate() {
+    if (introState) introState->EveryFrame();
+    if (isInit && currentState) currentState->UpdateState();
+    if (camera) camera->camera.position = transform().position();
+}
+
+engine::Vec2 CameraController::Position() const {
+    return transform().position();
+}
+
+void CameraController::SetPosition(engine::Vec2 at) {
+    transform().SetPosition(at);
+    if (camera) camera->camera.position = at;
+}
+
+float CameraController::Size() const {
+    return camera ? camera->camera.size : 0.0f;
+}
+
+void CameraController::SetSize(float size) {
+    if (camera) camera->camera.size = size;
+}
+
+bool CameraController::IsLandscape() const {
+    if (UICanvasController::instance) return UICanvasController::instance->isLandscape;
+    return !camera || camera->camera.aspect() >= 1.0f;
 }
 
 }  // namespace parabola

@@ -1,11 +1,13 @@
 #include "game/duel/state_player_controller.h"
 
+#include "game/duel/being_hit_player_state.h"
 #include "game/duel/endgame_player_state.h"
 #include "game/duel/idle_player_state.h"
 #include "game/duel/intro_player_state.h"
-#include "game/duel/placeholder_player_state.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/prepare_being_hit_state.h"
 #include "game/duel/prepare_shot_player_state.h"
+#include "game/duel/shot_player_state.h"
 
 namespace parabola {
 
@@ -20,10 +22,10 @@ void StatePlayerController::Init(PlayerController* controller) {
 void StatePlayerController::InitState() {
     introState = Own(std::make_unique<IntroPlayerState>());
     prepareShotState = Own(std::make_unique<PrepareShotPlayerState>());
-    shotState = Own(std::make_unique<PlaceholderPlayerState>("shot"));
+    shotState = Own(std::make_unique<ShotPlayerState>());
     idleState = Own(std::make_unique<IdlePlayerState>());
-    prepareBeingHitState = Own(std::make_unique<PlaceholderPlayerState>("prepareBeingHit"));
-    beingHitPlayerState = Own(std::make_unique<PlaceholderPlayerState>("beingHit"));
+    prepareBeingHitState = Own(std::make_unique<PrepareBeingHitState>());
+    beingHitPlayerState = Own(std::make_unique<BeingHitPlayerState>());
     endgameState = Own(std::make_unique<EndGamePlayerState>());
     // The order of these calls is the order the states hear bus events in.
     for (State* s : {shotState, introState, prepareShotState, idleState, prepareBeingHitState,

@@ -7,7 +7,6 @@
 #include "game/duel/camera_controller.h"
 #include "game/duel/duel_mode_controllers.h"
 #include "game/duel/intro_player_state.h"
-#include "game/duel/placeholder_player_state.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "tests/game/duel/duel_fixture.h"
@@ -103,7 +102,7 @@ TEST_F(IntroTest, LocalDuelistAimsTheFrameAfterTheIntroAndTheOpponentWaits) {
     Step();
     EXPECT_EQ(mine->currentState, mine->prepareShotState);
     EXPECT_EQ(other->currentState, other->idleState);
-    EXPECT_EQ(Match()->cameraController->playerFocus, Player(0));
+    EXPECT_EQ(Match()->cameraController->playerController, Player(0));
 }
 
 TEST_F(IntroTest, OnlyTheOpponentSpeaksItsIntroVoice) {
