@@ -6,10 +6,10 @@
 
 namespace parabola {
 
-bool LaunchAiShot(PlayerController& shooter, engine::Vec2 target, float angleDeg) {
-    if (LaunchWeaponAtTarget(shooter, target, angleDeg)) return true;
-    engine::Log::Warning("AI shot: no projectile could be launched");
-    return false;
+WeaponController* LaunchAiShot(PlayerController& shooter, engine::Vec2 target, float angleDeg) {
+    WeaponController* weapon = LaunchWeaponAtTarget(shooter, target, angleDeg);
+    if (!weapon) engine::Log::Warning("AI shot: no projectile could be launched");
+    return weapon;
 }
 
 bool LaunchAiProbe(PlayerController& shooter, engine::Vec2 target, float angleDeg) {

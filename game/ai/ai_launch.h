@@ -7,10 +7,11 @@
 namespace parabola {
 
 class PlayerController;
+class WeaponController;
 
-// Launches the shooter's projectile towards target at angleDeg above the horizontal; false when
-// nothing could be launched.
-bool LaunchAiShot(PlayerController& shooter, engine::Vec2 target, float angleDeg);
+// Launches the shooter's projectile towards target at angleDeg above the horizontal; nullptr
+// when nothing could be launched.
+WeaponController* LaunchAiShot(PlayerController& shooter, engine::Vec2 target, float angleDeg);
 // Launches a probe towards target at angleDeg; it later raises SendFireOnTarget(hit, angleDeg).
 // False when no probe could be launched (the caller counts that as a miss).
 bool LaunchAiProbe(PlayerController& shooter, engine::Vec2 target, float angleDeg);

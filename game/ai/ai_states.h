@@ -3,9 +3,10 @@
 // human behaviour so both sides are hit, fall and celebrate alike.
 #pragma once
 
+#include "game/duel/being_hit_player_state.h"
 #include "game/duel/idle_player_state.h"
 #include "game/duel/intro_player_state.h"
-#include "game/duel/placeholder_player_state.h"
+#include "game/duel/prepare_being_hit_state.h"
 #include "game/duel/prepare_shot_player_state.h"
 
 namespace parabola {
@@ -26,14 +27,8 @@ class PrepareShotAIState : public PrepareShotPlayerState {
 };
 
 // The human being-hit states, unchanged.
-class PrepareBeingHitAIState : public PlaceholderPlayerState {
-  public:
-    PrepareBeingHitAIState() : PlaceholderPlayerState("prepareBeingHit") {}
-};
+class PrepareBeingHitAIState : public PrepareBeingHitState {};
 
-class BeingHitAIState : public PlaceholderPlayerState {
-  public:
-    BeingHitAIState() : PlaceholderPlayerState("beingHit") {}
-};
+class BeingHitAIState : public BeingHitPlayerState {};
 
 }  // namespace parabola

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "game/ai/ai_launch.h"
+#include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/duel_feedback.h"
 #include "game/duel/player_controller.h"
@@ -31,7 +32,8 @@ engine::Vec2 ShotAIState::Origin() const {
 }
 
 void ShotAIState::StartState() {
-    State::StartState();
+    State::StartState();  // not the human's: it launches at once
+    weaponFired = nullptr;
     auto& p = playerController->parameterPlayer;
     SceneController* match = playerController->sceneController;
     auto* bus = EventManagerIngame::instance;
@@ -116,13 +118,18 @@ engine::Sequence ShotAIState::Shooting() {
     co_await engine::Wait{timeLaunch};
     auto& p = playerController->parameterPlayer;
     timeLaunched = engine::Engine::HasCurrent() ? engine::Engine::Current().time.time : 0.0;
-    LaunchAiShot(*playerController, p.positionTarget, p.engleShot);
-    playerController->StartSequence(IEChangeShotToIdle());
+    weaponFired = LaunchAiShot(*playerController, p.positionTarget, p.engleShot);
+    if (weaponFired && cameraController) cameraController->ChangeMoveToWeapon(weaponFired);
+    IEChangeShotToIdle();
     if (auto* bus = EventManagerIngame::instance) bus->SendJustFire.Raise(p.idPlayer);
     playerController->PlaySoundShoot(p.idCharacter);
 }
 
-engine::Sequence ShotAIState::IEChangeShotToIdle() {
+void ShotAIState::IEChangeShotToIdle() {
+    playerController->StartSequence(BackToIdle());
+}
+
+engine::Sequence ShotAIState::BackToIdle() {
     co_await engine::Wait{timeBackIdle};
     auto& p = playerController->parameterPlayer;
     playerController->ResetAni();

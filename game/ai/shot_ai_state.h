@@ -5,7 +5,7 @@
 
 #include "engine/core/sequence.h"
 #include "engine/math/vec2.h"
-#include "game/duel/state.h"
+#include "game/duel/shot_player_state.h"
 
 namespace engine {
 class Object;
@@ -13,7 +13,7 @@ class Object;
 
 namespace parabola {
 
-class ShotAIState : public State {
+class ShotAIState : public ShotPlayerState {
   public:
     float distPointControllerOrgin = 2.0f;
     float distY = 0.0f;
@@ -37,7 +37,8 @@ class ShotAIState : public State {
     void StartState() override;
     void EndState() override;
     void UpdateState() override;
-    virtual engine::Sequence IEChangeShotToIdle();
+    // Back to idle 0.5 s after the launch.
+    void IEChangeShotToIdle() override;
     virtual engine::Sequence ChangeAni();
 
     engine::Sequence Shooting();
@@ -46,6 +47,7 @@ class ShotAIState : public State {
     double timeLaunched = -1.0;
 
   private:
+    engine::Sequence BackToIdle();
     void PoseAimBone();
     engine::Vec2 Origin() const;
     bool aiming_ = false;
