@@ -38,9 +38,12 @@ bool AutopilotEnabled() {
 
 AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& records,
                                   engine::Random& random, engine::Vec2 from, engine::Vec2 target,
-                                  float gravity, float rateConvertForce, float forceMax) {
+                                  float gravity, float rateConvertForce, float forceMax,
+                                  float elevationShift) {
     AutopilotShot shot;
     float elevation = DrawOfflineElevation(config, random);
+    if (elevationShift != 0.0f)
+        elevation = 15.0f + std::fmod(elevation - 15.0f + elevationShift, 70.0f);
     const int level = config.LevelForWins(records.GetInt(match_keys::kNumberWin));
     const int bonus = StreakBonus(config, records, StreakKind::OFFLINE);
     shot.meantToHit = DrawHit(random, OfflineHitChance(config, level, bonus));
@@ -107,9 +110,19 @@ void AutopilotPrepareShotState::Release() {
             rate = w->rateConvertForce;
     const float g =
         engine::PhysicsScene::Of(*playerController->gameObject()->scene()).world.Gravity().Length();
+    // A shot meant to hit that left the target unharmed met something on the way: lift the
+    // next ones until one gets through.
+    if (lastMeantToHit_ && target->parameterPlayer.hp >= lastTargetHp_) ++failedHits_;
+    if (target->parameterPlayer.hp < lastTargetHp_) failedHits_ = 0;
+    // The body rather than the feet: a shot at the root of a duelist on a ledge meets the ledge.
+    engine::Vec2 aimAt = target->transform().position();
+    if (DataPlayerPublic* data = target->dataPlayerStatic; data && data->transBodyBoneFollow)
+        aimAt = data->transBodyBoneFollow->transform.position();
     const AutopilotShot shot = DecideAutopilotShot(
-        config, CurrentMatchRecords(), engine::Engine::Current().random, from,
-        target->transform().position(), g > 0.0f ? g : 9.81f, rate, DataConfig::FORCE_MAX);
+        config, CurrentMatchRecords(), engine::Engine::Current().random, from, aimAt,
+        g > 0.0f ? g : 9.81f, rate, DataConfig::FORCE_MAX, 13.0f * float(failedHits_));
+    lastMeantToHit_ = shot.meantToHit;
+    lastTargetHp_ = target->parameterPlayer.hp;
     angleZReal = shot.engleShot;
     distance = shot.magnitudeForce;
     playerController->parameterPlayer.positionTarget = shot.aimPoint;

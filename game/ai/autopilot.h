@@ -34,10 +34,12 @@ struct AutopilotShot {
 // The offline rules (elevation, hit chance by wins and streak, miss offset) turned into a drag:
 // the force is the one whose launch speed carries the projectile from `from` to the aim point,
 // with the elevation lowered or raised to the cheapest whole degree when the drawn one needs
-// more than forceMax. gravity > 0, rateConvertForce > 0.
+// more than forceMax. elevationShift moves the drawn elevation round [15, 85) (after blocked
+// shots). gravity > 0, rateConvertForce > 0.
 AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& records,
                                   engine::Random& random, engine::Vec2 from, engine::Vec2 target,
-                                  float gravity, float rateConvertForce, float forceMax);
+                                  float gravity, float rateConvertForce, float forceMax,
+                                  float elevationShift = 0.0f);
 
 // Aiming without a pointer: the human's turn start, a short pause, then the decided drag.
 class AutopilotPrepareShotState : public PrepareShotPlayerState {
@@ -52,6 +54,9 @@ class AutopilotPrepareShotState : public PrepareShotPlayerState {
     engine::Sequence Think(int turn);
     void Release();
     int turn_ = 0;
+    bool lastMeantToHit_ = false;
+    float lastTargetHp_ = 0.0f;
+    int failedHits_ = 0;
 };
 
 class StateAutopilotController : public StatePlayerController {
