@@ -17,8 +17,7 @@
 
 #include "bench/alloc_counter.h"
 #include "bench/render_load_scene.h"
-#include "engine/app/sandbox.h"
-#include "engine/audio/example_recipes.h"
+#include "content/sounds/game_sound_recipes.h"
 #include "engine/audio/synth.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_scene.h"
@@ -26,6 +25,12 @@
 #include "engine/render/render_floor.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "game/duel/duel_scene.h"
+#include "game/foundation/game_catalogues.h"
+#include "game/foundation/game_modes.h"
+#include "game/foundation/scene_names.h"
+#include "game/game_module.h"
+#include "game/profile/content_paths.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -48,24 +53,34 @@ void Unavailable(const char* name, const char* why) {
     ++g_unavailable;
 }
 
-// The scene whose physics and frames are measured. A running duel is the goal; until the duel
-// scene exists the ragdoll sandbox (a tumbling figure on a platform) stands in.
-const char* kSimScene = "ragdoll";
+// The scene whose physics and frames are measured: a two-player duel between heroes 3 and 16,
+// past its intro. (Shots and the computer opponent are not in yet, so it is a duel at rest.)
+const char* kSimScene = "duel friends 3 v 16";
 
-void LoadSandbox(engine::Engine& e, const std::string& name) {
-    engine::SandboxRegistry sandboxes;
-    engine::RegisterEngineSandboxes(sandboxes);
-    sandboxes.RegisterScenes(e.scenes());
-    e.scenes().LoadScene(engine::SandboxRegistry::SceneName(name));
+bool LoadDuel(engine::Engine& e) {
+    if (!parabola::GameCatalogues::Current()) {
+        if (auto error = parabola::LoadGameCatalogues(parabola::CatalogueDirectory())) {
+            std::fprintf(stderr, "%s\n", error->c_str());
+            return false;
+        }
+    }
+    parabola::RegisterGameScenes(e.scenes());
+    parabola::SetPendingDuelLaunch(
+        parabola::DuelLaunch{static_cast<int>(parabola::TYPE_MODE::FRIENDS), 3, 16});
+    e.scenes().LoadScene(std::string(parabola::kSceneAIOffline));
     e.scenes().ApplyPendingLoad();
+    return true;
 }
 
 void MeasureSimulation() {
     engine::Engine e(11);
-    LoadSandbox(e, kSimScene);
+    if (!LoadDuel(e)) {
+        Unavailable("frame_sim_us", "the duel scene could not be built");
+        return;
+    }
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < 60; ++i)
-        e.StepFrame(dt);  // into the tumble
+    for (int i = 0; i < 300; ++i)
+        e.StepFrame(dt);  // past the camera intro
 
     std::vector<double> frames;
     uint64_t allocs0 = AllocationCount();
@@ -139,7 +154,11 @@ void MeasureRender() {
 void MeasureSynth() {
     auto t0 = Clock::now();
     size_t samples = 0;
-    for (const auto& recipe : engine::ExampleRecipes())
+    // Every effect variant and music loop the game builds at start-up.
+    for (const auto& entry : parabola::GameEffectRecipes())
+        for (const auto& recipe : entry.variants)
+            samples += engine::Synth::Build(recipe).samples.size();
+    for (const auto& recipe : parabola::GameMusicRecipes())
         samples += engine::Synth::Build(recipe).samples.size();
     Figure("sound_synth_ms", MicrosSince(t0) / 1000.0);
     if (samples == 0) Unavailable("sound_synth_samples", "no recipe made any sound");
@@ -189,7 +208,7 @@ void MeasureMatchSpeed() {
 int main() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    std::printf("# simulated scene: sandbox/%s\n", kSimScene);
+    std::printf("# simulated scene: %s\n", kSimScene);
     MeasureSimulation();
     MeasureRender();
     MeasureSynth();

@@ -14,6 +14,11 @@ void SkeletonRenderer::BlendToAnimation(float seconds, std::function<void()> onD
     blendDone_ = std::move(onDone);
 }
 
+void SkeletonRenderer::Draw(Painter& painter) {
+    painter.SetModel(Affine2::Identity());
+    animation.Draw(painter);
+}
+
 void SkeletonRenderer::Update() {
     Skeleton& s = animation.skeleton();
     s.SetRoot(transform().WorldMatrix());

@@ -25,7 +25,9 @@ class SkeletonRenderer : public Renderer2D {
     void BlendToAnimation(float seconds, std::function<void()> onDone = {});
 
     void Update() override;
-    void Draw(Painter& painter) override { animation.Draw(painter); }
+    // The skeleton is posed in world space (its root is the object's transform), so it is drawn
+    // without the object's model transform on top.
+    void Draw(Painter& painter) override;
 
   private:
     std::vector<Pose2> blendFrom_;
