@@ -1,5 +1,7 @@
 #include "game/ai/decide_shot_online_state.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ai/ai_launch.h"
@@ -27,6 +29,7 @@ void DecideShotOnlineState::StartState() {
     listEngleShotTest.clear();
     GetEngle();
     DecideOnTarget();
+    pending_ = listEngleShotTest;
     playerController->StartSequence(ProbeTimeout(turn_));
     CheckFireEngle(listEngleShotTest);
 }
@@ -75,7 +78,17 @@ void DecideShotOnlineState::CheckFireEngle(const std::vector<float>& listEngle) 
 }
 
 void DecideShotOnlineState::CallBackOnTarget(bool isOntarget, float engle) {
-    if (!isStartState || countResponseFireTest >= 3) return;  // a stray or late report
+    if (!isStartState || countResponseFireTest >= 3) return;  // a late report
+    // Only this turn's probes count, each once: a probe of an earlier turn still flying (past
+    // its time-out) must not decide this one.
+    auto it = std::find(pending_.begin(), pending_.end(), engle);
+    if (it == pending_.end()) return;
+    pending_.erase(it);
+    CountResponse(isOntarget, engle);
+}
+
+void DecideShotOnlineState::CountResponse(bool isOntarget, float engle) {
+    if (!isStartState || countResponseFireTest >= 3) return;
     ++countResponseFireTest;
     if (isOntarget && engle < minEngleOnTarget) minEngleOnTarget = engle;
     if (countResponseFireTest < 3) return;
@@ -90,7 +103,7 @@ engine::Sequence DecideShotOnlineState::ProbeTimeout(int turn) {
     if (turn != turn_ || !isStartState) co_return;
     engine::Log::Info("AI probes: no answer in time, counted as misses");
     while (isStartState && turn == turn_ && countResponseFireTest < 3)
-        CallBackOnTarget(false, kNoAngle);
+        CountResponse(false, kNoAngle);
 }
 
 }  // namespace parabola

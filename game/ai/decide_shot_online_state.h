@@ -46,7 +46,10 @@ class DecideShotOnlineState : public DecideShotOfflineState {
 
   private:
     engine::Sequence ProbeTimeout(int turn);
-    int turn_ = 0;  // tells a late time-out from the current turn's
+    // Counts one answer of this turn and, at the third, fires.
+    void CountResponse(bool isOntarget, float engle);
+    std::vector<float> pending_;  // this turn's probe angles still unanswered
+    int turn_ = 0;                // tells a late time-out from the current turn's
 };
 
 }  // namespace parabola

@@ -171,6 +171,8 @@ class OnlineDecisionTest : public AiDuelTest {
         };
         AiMachine()->TransitionToState(decide);
     }
+    // The i-th probe of this turn reports.
+    void ReportProbe(bool onTarget, int i) { Report(onTarget, decide->listEngleShotTest.at(i)); }
     void Report(bool onTarget, float angle) {
         EventManagerIngame::instance->SendFireOnTarget.Raise(onTarget, angle);
     }
@@ -197,31 +199,35 @@ TEST_F(OnlineDecisionTest, ProbesThatCannotLeaveAreMissesAtOnce) {
 
 TEST_F(OnlineDecisionTest, AllProbesOnPlatformsShootAtFortyFive) {
     EXPECT_EQ(AiMachine()->currentState, decide) << "waits for the reports";
-    Report(false, 12.0f);
-    Report(false, 22.0f);
+    ReportProbe(false, 0);
+    ReportProbe(false, 1);
     EXPECT_EQ(AiMachine()->currentState, decide);
-    Report(false, 42.0f);
+    Report(false, 77.0f);   // not a probe of this turn
+    ReportProbe(false, 1);  // that one has already reported
+    EXPECT_EQ(AiMachine()->currentState, decide);
+    ReportProbe(false, 2);
     EXPECT_EQ(AiMachine()->currentState, AiMachine()->shotState);
     EXPECT_EQ(Player(1)->parameterPlayer.engleShot, 45.0f);
 }
 
 TEST_F(OnlineDecisionTest, LowestProbeOnTargetIsTheElevation) {
-    Report(true, 42.0f);
-    Report(false, 12.0f);
-    Report(true, 22.0f);
+    const std::vector<float> angles = decide->listEngleShotTest;
+    ReportProbe(true, 2);
+    ReportProbe(false, 0);
+    ReportProbe(true, 1);
     EXPECT_EQ(AiMachine()->currentState, AiMachine()->shotState);
-    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, 22.0f);
-    Report(true, 5.0f);  // late: the decision is over
-    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, 22.0f);
+    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, angles[1]);
+    Report(true, angles[0]);  // late: the decision is over
+    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, angles[1]);
 }
 
 TEST_F(OnlineDecisionTest, ProbesThatNeverReportCountAsMissesAfterTheTimeOut) {
-    Report(true, 30.0f);
+    ReportProbe(true, 2);
     StepSeconds(decide->probeTimeout - 0.5f);
     EXPECT_EQ(AiMachine()->currentState, decide);
     StepSeconds(1.0f);
     EXPECT_EQ(AiMachine()->currentState, AiMachine()->shotState);
-    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, 30.0f);
+    EXPECT_EQ(Player(1)->parameterPlayer.engleShot, decide->listEngleShotTest[2]);
 }
 
 TEST_F(OnlineDecisionTest, AfterAFirstHitTheMissRateRules) {
