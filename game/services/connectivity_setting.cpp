@@ -11,6 +11,10 @@ std::string& Link() {
 }  // namespace
 
 bool SetConnectivityLink(std::string_view url) {
+    if (url.empty()) {
+        Link().clear();
+        return true;
+    }
     const bool schemeOk = url.starts_with("http://") || url.starts_with("https://");
     const size_t hostStart = url.find("://") + 3;
     if (!schemeOk || url.size() <= hostStart) return false;

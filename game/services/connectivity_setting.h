@@ -8,7 +8,7 @@
 namespace parabola {
 
 // Takes an http:// or https:// address without spaces or control characters; anything else is
-// refused (false) and the setting stays as it was.
+// refused (false) and the setting stays as it was. An empty address goes back to the default.
 bool SetConnectivityLink(std::string_view url);
 const std::string& ConnectivityLink();
 
