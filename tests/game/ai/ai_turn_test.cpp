@@ -49,6 +49,7 @@ TEST_F(AiDuelTest, AimTakesOneAndAHalfToThreeSecondsThenLaunchesWithJustFire) {
         EXPECT_EQ(machine->currentState, machine->idleState) << "idle 0.5 s after the launch";
     }
     EXPECT_LT(shortest, longest) << "the aim time is drawn afresh each turn";
+    EXPECT_EQ(Player(1)->parameterPlayer.numberShot, 0) << "the AI does not count its shots";
     EventManagerIngame::instance->SendJustFire.Remove(this, 99);
 }
 
