@@ -143,7 +143,7 @@ void WeaponController::RotationFisrt(engine::Vec2 v) {
     // the same turn; isMirrored records the side.
     const float theta = std::atan2(v.y, v.x) * kRadToDeg;
     transform().localRotation = theta;
-    isMirrored = v.x < 0.0f;
+    isMirrored = v.x < -1e-4f;  // straight up (cos 90 rounds to a hair below 0) flies right
     if (transTexutreWeapon) {
         auto& s = transTexutreWeapon->transform.localScale;
         s.x = std::fabs(s.x);

@@ -116,13 +116,15 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     // The duelist a collider belongs to, or nullptr.
     static PlayerController* PlayerOf(const engine::Collider& collider);
 
+    // The shooter's own body lets its projectile through.
+    bool AllowContact2D(const engine::Collider& self, const engine::Collider& other) override;
+
     // Ends a shot that struck nothing in time: reported as a miss at once.
     void EndAsMiss();
 
   protected:
     void Update() override { Tick(); }
     void OnCollisionEnter2D(const engine::ContactInfo& contact) override { ContactEnter(contact); }
-    bool AllowContact2D(const engine::Collider& self, const engine::Collider& other) override;
     void OnDisable() override;
     void LaunchWith(engine::Vec2 velocity);
     void StopBody();

@@ -1,65 +1,63 @@
-// A whole friends duel played from a committed input file: drags in world units, alternating
-// between the two duelists, until one of them is defeated and the match end is requested.
+// A whole friends duel played headless by the game binary from a committed input file (drags in
+// world units, alternating between the two duelists): it must reach the end of the match, name
+// the left duelist the winner after a plausible number of turns, and exit cleanly.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
-#include <vector>
 
-#include "engine/input/input_script.h"
-#include "engine/render/render_system.h"
-#include "engine/render/renderer2d.h"
-#include "game/foundation/event_manager_ingame.h"
-#include "tests/game/duel/duel_fixture.h"
+#include <sys/wait.h>
+#include <unistd.h>
 
-namespace parabola::testing {
 namespace {
 
-class ScriptedDuelTest : public DuelTest {
-  protected:
-    // Replays the script frame by frame, as a headless run does, until the end is requested.
-    void Play(const engine::InputScript& script, int maxFrames) {
-        auto* bus = EventManagerIngame::instance;
-        bus->RequestEndGame.Add(this, 1, [this](bool, int w) {
-            if (winner < 0) winner = w;
-        });
-        bus->SendHitPlayer.Add(this, 2, [this](int id, WeaponController*, int) {
-            ends.push_back("hit by " + std::to_string(id));
-        });
-        bus->SendHitPlatform.Add(this, 3,
-                                 [this](int id) { ends.push_back("miss by " + std::to_string(id)); });
-        bus->SendJustFire.Add(this, 4, [this](int) { ++fired; });
-        for (int frame = 1; frame < maxFrames && winner < 0; ++frame) {
-            engine.input.BeginFrame();
-            script.Apply(frame, engine.input, [this](engine::Vec2 w) {
-                engine::CameraComponent* cam = engine::RenderSystem::FindMainCamera(engine.scenes());
-                return cam ? cam->camera.WorldToScreen(w) : w;
-            });
-            Step();
-        }
-    }
-    int winner = -1;
-    int fired = 0;
-    std::vector<std::string> ends;
-};
+std::string RunAndCapture(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), pipe))
+        out += buf.data();
+    const int rc = pclose(pipe);
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
 
-TEST_F(ScriptedDuelTest, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
-    std::string error;
-    auto script = engine::InputScript::Load(
-        (std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." / "tests/game/duel/data/friends_duel.input").string(), &error);
-    ASSERT_TRUE(script.has_value()) << error;
-    records.SetInt(match_keys::kNumberWin, 9);
-    StartDuel(TYPE_MODE::FRIENDS, 1, 2);
-    Play(*script, 60 * 120);
-    for (const std::string& e : ends) std::printf("%s\n", e.c_str());
-    ASSERT_EQ(winner, 0);
-    EXPECT_EQ(Player(1)->parameterPlayer.hp, 0.0f);
-    EXPECT_GT(Player(0)->parameterPlayer.hp, 0.0f);
-    // Every shot ended exactly once, and the loser took enough hits to fall.
-    EXPECT_EQ(static_cast<int>(ends.size()), fired);
-    EXPECT_GE(fired, 5);
-    EXPECT_LE(fired, 14);
+TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/duel/data/friends_duel.input";
+    ASSERT_TRUE(std::filesystem::exists(input));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_scripted_duel_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    // A fresh profile, a fixed seed and a frame limit far beyond the match's length.
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (std::filesystem::path(bin) / "parabola").string() +
+                                "' --headless --seed 7 --duel friends --hero 1 --opponent 2"
+                                " --frames 9000 --input '" +
+                                input.string() + "' 2>/dev/null";
+    int status = -1;
+    const std::string out = RunAndCapture(command, &status);
+    std::filesystem::remove_all(data);
+
+    std::smatch m;
+    const std::regex line(R"(match ended: winner (\d+) turns (\d+) time ([0-9.]+))");
+    ASSERT_TRUE(std::regex_search(out, m, line)) << out;
+    EXPECT_EQ(m[1].str(), "0");
+    const int turns = std::stoi(m[2].str());
+    EXPECT_GE(turns, 5);   // the loser needs at least four hits
+    EXPECT_LE(turns, 16);  // the script has sixteen drags
+    // The match ended well before the frame limit (the run then quits on its own).
+    EXPECT_LT(std::stod(m[3].str()), 140.0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.find("match ended", static_cast<size_t>(m.position(0)) + 1), std::string::npos)
+        << "one end line per match";
 }
 
 }  // namespace
-}  // namespace parabola::testing
