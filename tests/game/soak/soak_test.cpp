@@ -51,6 +51,8 @@ TEST_F(SoakTest, AWholeMatchEndsAndRepeatsExactlyWithTheSameSeed) {
     EXPECT_EQ(endedA, 1);
     EXPECT_EQ(endedB, 1);
     EXPECT_EQ(a, b);
+    int endedC = 0;
+    EXPECT_NE(PlayOneMatch(6, &endedC), a);  // the hash does see what the seed changes
 }
 
 }  // namespace
