@@ -15,6 +15,7 @@
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/services/services_sandboxes.h"
+#include "game/soak/soak_runner.h"
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::PreferenceStore> store;
     std::string error;
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
+    gameOptions.push_back(
+        {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());
@@ -84,6 +87,27 @@ int main(int argc, char** argv) {
     app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
 
     parabola::RegisterGame(app);
+    if (options->Has("soak")) {
+        int matches = 0;
+        try {
+            matches = std::stoi(options->Get("soak"));
+        } catch (...) {
+            matches = -1;
+        }
+        if (!options->headless || matches <= 0) {
+            std::fprintf(stderr,
+                         "parabola: --soak takes a number of matches and needs --headless\n");
+            return 2;
+        }
+        parabola::SoakOptions soak;
+        soak.matches = matches;
+        soak.seed = options->seed;
+        parabola::SoakResult result = parabola::RunSoak(app.engine(), soak);
+        for (const std::string& line : result.problems)
+            std::printf("%s\n", line.c_str());
+        std::printf("%s\n", parabola::SoakSummary(result).c_str());
+        return result.stuck == 0 && result.errors == 0 ? 0 : 1;
+    }
     if (!app.Init()) return 1;
     return app.Run(first);
 }

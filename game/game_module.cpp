@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/ai/autopilot.h"
 #include "game/duel/duel_scene.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/hero_ids.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/scene_start_manager.h"
 #include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
+#include "game/services/connectivity_setting.h"
 #include "game/services/ui_watch_video.h"
 
 namespace parabola {
@@ -23,7 +25,10 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
              "open a duel at once in this mode: ai_offline, ai_online, friends, tournament, "
              "try_heroes"},
             {"hero", true, "with --duel: the local hero's id (1..21)"},
-            {"opponent", true, "with --duel: the opponent hero's id (1..21)"}};
+            {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
+            {"autopilot", false,
+             "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
+            {"check-url", true, "developer: the http(s) page the connectivity check fetches"}};
 }
 
 void RegisterGame(engine::App& app) {
@@ -70,6 +75,11 @@ std::optional<int> HeroOption(const engine::AppOptions& options, const std::stri
 }  // namespace
 
 std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
+    SetAutopilot(options.Has("autopilot"));
+    if (options.Has("check-url") && !SetConnectivityLink(options.Get("check-url"))) {
+        engine::Log::Error("--check-url wants an http:// or https:// address");
+        return std::nullopt;
+    }
     if (options.Has("duel")) {
         std::optional<int> mode = ParseDuelMode(options.Get("duel"));
         if (!mode) {

@@ -12,6 +12,7 @@
 #include "game/services/ads_network_controller.h"
 #include "game/services/audio_assistant.h"
 #include "game/services/check_internet.h"
+#include "game/services/connectivity_setting.h"
 #include "game/services/key_value_store.h"
 
 namespace parabola {
@@ -25,7 +26,10 @@ void InstallHubServices(DataManager& hub) {
         audio->InitConstant();
     }
     if (!o->GetComponent<AdsNetworkController>()) o->AddComponent<AdsNetworkController>();
-    if (!o->GetComponent<CheckInternet>()) o->AddComponent<CheckInternet>();
+    if (!o->GetComponent<CheckInternet>()) {
+        auto* check = o->AddComponent<CheckInternet>();
+        if (!ConnectivityLink().empty()) check->linkCheck = ConnectivityLink();
+    }
 
     MatchHudServices& hud = MatchHudServices::Get();
     hud.musicVolume = [] {

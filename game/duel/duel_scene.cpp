@@ -1,11 +1,13 @@
 #include "game/duel/duel_scene.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/camera_controller.h"
+#include "game/duel/duel_mode_controllers.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
-#include "game/duel/scene_two_duelists_controller.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/placeholder_screen.h"
 
@@ -45,6 +47,14 @@ void BuildDuelScene(engine::Scene& scene) {
     if (DataManager* hub = DataManager::instance; hub && Pending()) {
         hub->type_mode = Pending()->typeMode;
         hub->listIDCharacterPlayer = {Pending()->idCharacterMine, Pending()->idCharacterOther};
+        // A tournament takes its opponent from the roster: the asked one stands at the
+        // current place.
+        if (hub->type_mode == static_cast<int>(TYPE_MODE::TOURNAMENT)) {
+            const size_t k = size_t(std::max(0, hub->currentIndexEnemyTournament));
+            if (hub->listIdCharacterTounament.size() <= k)
+                hub->listIdCharacterTounament.resize(k + 1, 1);
+            hub->listIdCharacterTounament[k] = Pending()->idCharacterOther;
+        }
         Pending().reset();
     }
     scene.CreateObject("Placeholder")->AddComponent<DuelLayerPlaceholder>();
@@ -56,12 +66,7 @@ void BuildDuelScene(engine::Scene& scene) {
     engine::Object* rootObj = scene.CreateObject("SceneGameManager");
     auto* root = rootObj->AddComponent<SceneGameManager>();
     root->cameraController = cameraController;
-    root->controllerFactory = [](engine::Object* host, int typeMode) -> SceneController* {
-        if (typeMode == static_cast<int>(TYPE_MODE::BIRDS) ||
-            typeMode == static_cast<int>(TYPE_MODE::APPLE))
-            return nullptr;  // not a duel
-        return host->AddComponent<SceneTwoDuelistsController>();
-    };
+    root->controllerFactory = MakeDuelModeController;
 }
 
 }  // namespace parabola

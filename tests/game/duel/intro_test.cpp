@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "game/duel/camera_controller.h"
+#include "game/duel/duel_mode_controllers.h"
 #include "game/duel/intro_player_state.h"
 #include "game/duel/scene_state_controller.h"
-#include "game/duel/scene_two_duelists_controller.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "tests/game/duel/duel_fixture.h"
 

@@ -1,0 +1,120 @@
+#include "game/soak/soak_runner.h"
+
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/ai/autopilot.h"
+#include "game/duel/duel_scene.h"
+#include "game/duel/player_controller.h"
+#include "game/duel/scene_controller.h"
+#include "game/duel/scene_game_manager.h"
+#include "game/foundation/data_manager.h"
+#include "game/foundation/game_modes.h"
+#include "game/foundation/scene_names.h"
+
+namespace parabola {
+namespace {
+
+constexpr TYPE_MODE kSoakModes[] = {TYPE_MODE::AI_OFFLINE, TYPE_MODE::FRIENDS,
+                                    TYPE_MODE::TOURNAMENT, TYPE_MODE::TRY_HEROES};
+constexpr int kHeroes = 21;
+
+const char* ModeOption(int mode) {
+    switch (static_cast<TYPE_MODE>(mode)) {
+        case TYPE_MODE::AI_OFFLINE:
+            return "ai_offline";
+        case TYPE_MODE::AI_ONLINE:
+            return "ai_online";
+        case TYPE_MODE::FRIENDS:
+            return "friends";
+        case TYPE_MODE::TOURNAMENT:
+            return "tournament";
+        case TYPE_MODE::TRY_HEROES:
+            return "try_heroes";
+        default:
+            return "?";
+    }
+}
+
+bool MatchEnded() {
+    SceneGameManager* root = SceneGameManager::instance;
+    if (!root || !root->sceneController) return false;
+    for (PlayerController* p : root->sceneController->listPlayer)
+        if (p && p->parameterPlayer.isEndgame) return true;
+    return false;
+}
+
+}  // namespace
+
+SoakMatch SoakMatchAt(int index, uint64_t soakSeed) {
+    SoakMatch m;
+    m.index = index;
+    m.seed = soakSeed * 1000003ull + uint64_t(index);
+    m.typeMode = static_cast<int>(kSoakModes[index % std::size(kSoakModes)]);
+    m.hero = 1 + index % kHeroes;
+    // A different opponent each time, never the same hero as the local duelist.
+    m.opponent = 1 + (index * 5 + 7) % kHeroes;
+    if (m.opponent == m.hero) m.opponent = 1 + m.hero % kHeroes;
+    return m;
+}
+
+SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
+    SoakResult result;
+    SetAutopilot(true);
+    int errorsThisMatch = 0;
+    engine::Log::Sink previous = engine::Log::SetSink({});
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) ++errorsThisMatch;
+        std::fprintf(stderr, "%s%.*s\n", level == engine::LogLevel::Error ? "error: " : "",
+                     int(line.size()), line.data());
+    });
+    for (int i = 0; i < options.matches; ++i) {
+        SoakMatch m = SoakMatchAt(i, options.seed);
+        errorsThisMatch = 0;
+        engine.random.Seed(m.seed);
+        SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
+        if (DataManager::instance) {
+            DataManager::instance->type_mode = m.typeMode;
+            DataManager::instance->listIDCharacterPlayer = {m.hero, m.opponent};
+        }
+        engine.scenes().LoadScene(std::string(kSceneAIOffline));
+        engine.scenes().ApplyPendingLoad();
+        double start = engine.time.time;
+        bool ended = false;
+        while (engine.time.time - start < options.gameSecondsLimit) {
+            engine.StepFrame(options.frameTime);
+            if (MatchEnded()) {
+                ended = true;
+                break;
+            }
+        }
+        ++result.matches;
+        char replay[256];
+        std::snprintf(replay, sizeof replay,
+                      "match %d (%s, hero %d v %d): parabola --headless --duel %s --autopilot "
+                      "--hero %d --opponent %d --seed %llu",
+                      i, ModeOption(m.typeMode), m.hero, m.opponent, ModeOption(m.typeMode), m.hero,
+                      m.opponent, static_cast<unsigned long long>(m.seed));
+        if (ended) {
+            ++result.ended;
+        } else {
+            ++result.stuck;
+            result.problems.push_back(std::string("stuck: ") + replay);
+        }
+        if (errorsThisMatch > 0) {
+            ++result.errors;
+            result.problems.push_back(std::string("errors: ") + replay);
+        }
+    }
+    engine::Log::SetSink(std::move(previous));
+    SetAutopilot(false);
+    return result;
+}
+
+std::string SoakSummary(const SoakResult& r) {
+    return "matches: " + std::to_string(r.matches) + ", ended: " + std::to_string(r.ended) +
+           ", stuck: " + std::to_string(r.stuck) + ", errors: " + std::to_string(r.errors);
+}
+
+}  // namespace parabola

@@ -1,0 +1,59 @@
+#include "game/soak/soak_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/state_hash.h"
+#include "game/duel/match_records.h"
+#include "tests/game/foundation/game_scene_fixture.h"
+
+namespace parabola {
+namespace {
+
+using SoakTest = testing::GameSceneTest;
+
+TEST(SoakSchedule, RotatesHeroesAndModesAndNeverMirrorsAHero) {
+    std::set<int> heroes, modes;
+    for (int i = 0; i < 42; ++i) {
+        SoakMatch m = SoakMatchAt(i, 9);
+        EXPECT_NE(m.hero, m.opponent);
+        EXPECT_GE(m.opponent, 1);
+        EXPECT_LE(m.opponent, 21);
+        heroes.insert(m.hero);
+        modes.insert(m.typeMode);
+    }
+    EXPECT_EQ(heroes.size(), 21u);
+    EXPECT_GE(modes.size(), 4u);
+}
+
+uint64_t PlayOneMatch(uint64_t seed, int* ended) {
+    engine::Engine e(seed);
+    InMemoryMatchRecords records;
+    InstallMatchRecords(&records);
+    RegisterGameScenes(e.scenes());
+    SoakOptions options;
+    options.matches = 1;
+    options.seed = seed;
+    SoakResult r = RunSoak(e, options);
+    *ended = r.ended;
+    uint64_t hash = engine::HashScenes(e.scenes());
+    e.scenes().active().Clear();
+    e.scenes().persistent().Clear();
+    InstallMatchRecords(nullptr);
+    return hash;
+}
+
+TEST_F(SoakTest, AWholeMatchEndsAndRepeatsExactlyWithTheSameSeed) {
+    int endedA = 0, endedB = 0;
+    uint64_t a = PlayOneMatch(5, &endedA);
+    uint64_t b = PlayOneMatch(5, &endedB);
+    EXPECT_EQ(endedA, 1);
+    EXPECT_EQ(endedB, 1);
+    EXPECT_EQ(a, b);
+    int endedC = 0;
+    EXPECT_NE(PlayOneMatch(6, &endedC), a);  // the hash does see what the seed changes
+}
+
+}  // namespace
+}  // namespace parabola
