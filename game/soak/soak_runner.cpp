@@ -1,17 +1,22 @@
 #include "game/soak/soak_runner.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "game/ai/autopilot.h"
 #include "game/duel/duel_scene.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
+#include "game/duel/state.h"
+#include "game/duel/state_player_controller.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace parabola {
 namespace {
@@ -35,6 +40,33 @@ const char* ModeOption(int mode) {
         default:
             return "?";
     }
+}
+
+// Where each duelist stands, for the report of a stuck match.
+std::string DuelistStates() {
+    std::string out;
+    SceneGameManager* root = SceneGameManager::instance;
+    if (!root || !root->sceneController) return " (no match running)";
+    for (PlayerController* p : root->sceneController->listPlayer) {
+        if (!p) continue;
+        const State* state = p->stateController ? p->stateController->currentState : nullptr;
+        out += " [duelist " + std::to_string(p->parameterPlayer.idPlayer) + ": " +
+               (state ? typeid(*state).name() : "no state") + ", hp " +
+               std::to_string(int(p->parameterPlayer.hp)) + "]";
+    }
+    engine::Engine& e = engine::Engine::Current();
+    e.scenes().ForEachScene([&](engine::Scene& sc) {
+        for (auto& o : sc.objects())
+            if (auto* w = o->GetComponent<WeaponController>())
+                if (w->isFire || o->activeInHierarchy())
+                    out += " {weapon " + o->name + " active " +
+                           std::to_string(o->activeInHierarchy()) + " fire " +
+                           std::to_string(w->isFire) + " stop " + std::to_string(w->isStop) +
+                           " ended " + std::to_string(w->isEnded) + " t " +
+                           std::to_string(w->timeFlight) + " seq " +
+                           std::to_string(o->sequences().RunningCount()) + "}";
+    });
+    return out;
 }
 
 bool MatchEnded() {
@@ -100,7 +132,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
             ++result.ended;
         } else {
             ++result.stuck;
-            result.problems.push_back(std::string("stuck: ") + replay);
+            result.problems.push_back(std::string("stuck: ") + replay + DuelistStates());
         }
         if (errorsThisMatch > 0) {
             ++result.errors;
