@@ -1,5 +1,10 @@
 #include "game/duel/duel_scene.h"
 
+#include "engine/core/engine.h"
+#include "game/ui/ui_canvas_controller.h"
+#include "game/ui/ui_canvas_key.h"
+#include "game/ui/ui_hub.h"
+
 #include <algorithm>
 
 #include "engine/core/object.h"
@@ -57,7 +62,16 @@ void BuildDuelScene(engine::Scene& scene) {
         }
         Pending().reset();
     }
-    scene.CreateObject("Placeholder")->AddComponent<DuelLayerPlaceholder>();
+    // The match's layers open through the layer manager once the HUD's template is registered
+    // (the game registers it; bare test engines keep the quiet placeholder).
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.templates.Has(LayerTemplateName(UICanvasKey::INGAME_TOW_PLAYER))) {
+        UiHubLink::Get().fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+        auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+        layers->data = DataUICanvas::FromRegistry();
+    } else {
+        scene.CreateObject("Placeholder")->AddComponent<DuelLayerPlaceholder>();
+    }
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
     camera->background = engine::Color::Hex(0x9CC9E8);
