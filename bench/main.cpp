@@ -31,6 +31,7 @@
 #include "game/foundation/scene_names.h"
 #include "game/game_module.h"
 #include "game/profile/content_paths.h"
+#include "game/soak/soak_runner.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -199,8 +200,21 @@ void MeasureStartup() {
     Figure("startup_ms", Median(runs));
 }
 
+// Game seconds per wall-clock second over whole autopilot duels, headless with no renderer.
 void MeasureMatchSpeed() {
-    Unavailable("match_speedup", "computer-against-computer duels do not exist yet");
+    engine::Engine e(21);
+    parabola::RegisterGameScenes(e.scenes());
+    parabola::SoakOptions options;
+    options.matches = 4;
+    options.seed = 21;
+    auto t0 = Clock::now();
+    parabola::SoakResult r = parabola::RunSoak(e, options);
+    double wall = MicrosSince(t0) / 1e6;
+    if (r.ended == 0 || wall <= 0) {
+        Unavailable("match_speedup", "no autopilot duel ended");
+        return;
+    }
+    Figure("match_speedup", e.time.time / wall);
 }
 
 }  // namespace
