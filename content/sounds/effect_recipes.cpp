@@ -355,7 +355,7 @@ SoundRecipe HitVoice(const VoiceSpec& v, uint32_t seed, float shift) {
 
 std::vector<GameSoundEntry> Voices() {
     using W = Waveform;
-    const VoiceSpec specs[] = {
+    const VoiceSpec voices[] = {
         {"Voice00Archer", "VoiceBeingHit00Archer", 180.0f, W::Saw, 2, 1.25f, 1500.0f},
         {"Voice01Captain", "VoiceBeingHit01Captain", 140.0f, W::Saw, 1, 0.85f, 1300.0f},
         {"Voice02BatMan", "VoiceBeingHit02BatMan", 105.0f, W::Saw, 1, 0.8f, 900.0f},
@@ -375,7 +375,7 @@ std::vector<GameSoundEntry> Voices() {
     };
     std::vector<GameSoundEntry> out;
     uint32_t seed = 401;
-    for (const VoiceSpec& v : specs) {
+    for (const VoiceSpec& v : voices) {
         // One intro each (heard once a match); two grunts, which repeat within a match.
         out.push_back({v.intro, {IntroVoice(v, seed, 1.0f)}});
         seed += 2;

@@ -22,8 +22,8 @@ TEST(DeveloperOptionsTest, AutopilotFollowsTheFlag) {
     EXPECT_TRUE(GameFirstScene(Options({{"duel", "ai_offline"}})));
     EXPECT_FALSE(AutopilotEnabled());
     bool listed = false;
-    for (const auto& spec : GameOptionSpecs())
-        if (spec.name == "autopilot") listed = !spec.takesValue;
+    for (const auto& option : GameOptionSpecs())
+        if (option.name == "autopilot") listed = !option.takesValue;
     EXPECT_TRUE(listed) << "--autopilot is a flag";
 }
 
