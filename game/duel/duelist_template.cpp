@@ -10,7 +10,6 @@
 #include "engine/render/renderer2d.h"
 #include "game/duel/bone_follower.h"
 #include "game/duel/data_player_public.h"
-#include "game/duel/duelist_figure_renderer.h"
 #include "game/foundation/hero_ids.h"
 #include "game/foundation/string_helper.h"
 
@@ -71,7 +70,7 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     const std::string code = HeroCodeName(idCharacter);
     Object* root = scene.CreateObject("Duelist " + (code.empty() ? std::string("?") : code));
     root->tag = std::string(StringHelper::TAG_PLAYER);
-    auto* figure = root->AddComponent<DuelistFigureRenderer>();
+    auto* figure = root->AddComponent<engine::SkeletonRenderer>();
     figure->animation.SetData(HeroSkeletonData(idCharacter));
     figure->animation.skeleton().SetRoot(root->transform.WorldMatrix());
     figure->animation.Update(0.0f);
