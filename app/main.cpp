@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "content/sandboxes.h"
 #include "engine/app/app.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preference_store.h"
+#include "game/duel/match_records.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/game_module.h"
 #include "game/match_ui/match_ui_sandboxes.h"
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     gameOptions.push_back(
         {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
+    gameOptions.push_back(
+        {"temp-profile", false, "start from an empty profile kept in memory; nothing is saved"});
+    gameOptions.push_back(
+        {"wins", true,
+         "with --temp-profile: the profile starts with N won matches (soak replays)"});
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());
@@ -68,23 +75,49 @@ int main(int argc, char** argv) {
         }
         first = *scene;
     }
-    // One running game per data folder: a second one would overwrite the first one's progress.
-    std::filesystem::path dataFolder = engine::PreferenceStore::DefaultFolder();
-    std::string lockMessage;
-    auto lock = engine::DataFolderLock::Acquire(dataFolder, &lockMessage);
-    if (!lock) {
-        std::fprintf(stderr, "parabola: %s\n", lockMessage.c_str());
-        return 3;
+    // Soak runs and their replays play on a throwaway profile: they must neither depend on nor
+    // change the player's own progress.
+    const bool tempProfile = options->Has("temp-profile") || options->Has("soak");
+    std::optional<engine::DataFolderLock> lock;
+    if (tempProfile) {
+        store = std::make_unique<engine::PreferenceStore>(std::filesystem::path{});
+    } else {
+        // One running game per data folder: a second one would overwrite the first one's
+        // progress.
+        std::filesystem::path dataFolder = engine::PreferenceStore::DefaultFolder();
+        std::string lockMessage;
+        lock = engine::DataFolderLock::Acquire(dataFolder, &lockMessage);
+        if (!lock) {
+            std::fprintf(stderr, "parabola: %s\n", lockMessage.c_str());
+            return 3;
+        }
+        store = std::make_unique<engine::PreferenceStore>(dataFolder);
+        store->Load();
     }
-    store = std::make_unique<engine::PreferenceStore>(dataFolder);
-    store->Load();
     // The game reaches the store through the profile's typed access.
     parabola::PlayerPrefManager::Install(store.get());
-    // Every change is made durable at the end of its frame; focus loss and quit also sync.
-    engine::PreferenceStore* prefs = store.get();
-    app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
-    app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
-    app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
+    if (options->Has("wins")) {
+        int wins = -1;
+        try {
+            wins = std::stoi(options->Get("wins"));
+        } catch (...) {
+        }
+        // Only a throwaway profile: the player's own records are never rewritten.
+        if (!tempProfile || wins < 0) {
+            std::fprintf(stderr,
+                         "parabola: --wins takes a count of 0 or more and needs "
+                         "--temp-profile\n");
+            return 2;
+        }
+        parabola::StartRecordsAt(parabola::CurrentMatchRecords(), wins);
+    }
+    if (!tempProfile) {
+        // Every change is made durable at the end of its frame; focus loss and quit also sync.
+        engine::PreferenceStore* prefs = store.get();
+        app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
+        app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
+        app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
+    }
 
     parabola::RegisterGame(app);
     if (options->Has("soak")) {

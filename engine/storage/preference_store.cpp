@@ -77,6 +77,7 @@ std::string PreferenceStore::SetAside(const std::filesystem::path& path) const {
 LoadOutcome PreferenceStore::Load() {
     values_.clear();
     dirty_ = false;
+    if (IsMemoryOnly()) return LoadOutcome::Fresh;
     const StoreLimits& limits = options_.limits;
     Verified main = ReadAndVerify(FilePath(), limits);
     if (main.ok) {
@@ -212,6 +213,10 @@ void PreferenceStore::RecountBytes() {
 }
 
 bool PreferenceStore::Flush(FlushKind kind) {
+    if (IsMemoryOnly()) {
+        dirty_ = false;
+        return true;
+    }
     auto now = Now();
     bool sync = MustSync(kind) || now - lastSync_ >= options_.syncInterval;
     std::string error;

@@ -37,6 +37,8 @@ class PreferenceStore {
     static constexpr const char* kFileName = "prefs.dat";
     static constexpr const char* kBackupName = "prefs.bak";
 
+    // An empty folder makes a memory-only store: it loads nothing and its flushes write
+    // nothing (throwaway profiles for soak runs and their replays).
     explicit PreferenceStore(std::filesystem::path folder, PreferenceStoreOptions options = {});
 
     // Reads the store file from the folder. Call once before use; a store that was never
@@ -65,6 +67,7 @@ class PreferenceStore {
     const std::string& LastError() const { return lastError_; }
 
     const std::filesystem::path& Folder() const { return folder_; }
+    bool IsMemoryOnly() const { return folder_.empty(); }
     std::filesystem::path FilePath() const { return folder_ / kFileName; }
     std::filesystem::path BackupPath() const { return folder_ / kBackupName; }
 

@@ -1,5 +1,6 @@
 #include "game/duel/match_records.h"
 
+#include "game/foundation/tutorial_ids.h"
 #include "game/profile/player_pref_manager.h"
 
 namespace parabola {
@@ -44,6 +45,16 @@ MatchRecords& CurrentMatchRecords() {
 
 void InstallMatchRecords(MatchRecords* records) {
     installed = records;
+}
+
+void StartRecordsAt(MatchRecords& records, int wins) {
+    using namespace match_keys;
+    records.SetInt(kNumberWin, wins);
+    for (std::string_view key :
+         {kKeyShowAds, kWinComboOffline, kLoseComboOffline, kWinComboOnline, kLoseComboOnline})
+        records.SetInt(key, 0);
+    for (int i = 0; i < kTutorialCount; ++i)
+        records.SetInt(TutWeapon(i), wins > 0 ? 1 : 0);
 }
 
 }  // namespace parabola

@@ -60,4 +60,8 @@ MatchRecords& CurrentMatchRecords();
 // Installs the records to use (not owned); nullptr goes back to the preference store.
 void InstallMatchRecords(MatchRecords* records);
 
+// Sets the records as a player with `wins` won matches and no streak would have them: the
+// weapon tutorials are done once there is a win. Soak runs and their replays start from here.
+void StartRecordsAt(MatchRecords& records, int wins);
+
 }  // namespace parabola

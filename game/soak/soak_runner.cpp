@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "game/ai/autopilot.h"
 #include "game/duel/duel_scene.h"
+#include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
@@ -69,6 +70,19 @@ std::string DuelistStates() {
     return out;
 }
 
+std::string Outcome(bool ended, double seconds) {
+    std::string out = ended ? "ended" : "stuck";
+    if (SceneGameManager* root = SceneGameManager::instance; root && root->sceneController)
+        for (PlayerController* p : root->sceneController->listPlayer)
+            if (p)
+                out += ", duelist " + std::to_string(p->parameterPlayer.idPlayer) +
+                       (p->parameterPlayer.isWin ? " won" : "") + " shot " +
+                       std::to_string(p->parameterPlayer.numberShot);
+    char time[32];
+    std::snprintf(time, sizeof time, ", %.3f s", seconds);
+    return out + time;
+}
+
 bool MatchEnded() {
     SceneGameManager* root = SceneGameManager::instance;
     if (!root || !root->sceneController) return false;
@@ -88,6 +102,8 @@ SoakMatch SoakMatchAt(int index, uint64_t soakSeed) {
     // A different opponent each time, never the same hero as the local duelist.
     m.opponent = 1 + (index * 5 + 7) % kHeroes;
     if (m.opponent == m.hero) m.opponent = 1 + m.hero % kHeroes;
+    // From the first match (the tutorial duel) up to past the last AI level.
+    m.wins = (index * 7) % 60;
     return m;
 }
 
@@ -101,10 +117,11 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         std::fprintf(stderr, "%s%.*s\n", level == engine::LogLevel::Error ? "error: " : "",
                      int(line.size()), line.data());
     });
-    for (int i = 0; i < options.matches; ++i) {
+    for (int i = options.first; i < options.first + options.matches; ++i) {
         SoakMatch m = SoakMatchAt(i, options.seed);
         errorsThisMatch = 0;
         engine.random.Seed(m.seed);
+        StartRecordsAt(CurrentMatchRecords(), m.wins);
         SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
         if (DataManager::instance) {
             DataManager::instance->type_mode = m.typeMode;
@@ -122,12 +139,13 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
             }
         }
         ++result.matches;
+        result.outcomes.push_back(Outcome(ended, engine.time.time - start));
         char replay[256];
         std::snprintf(replay, sizeof replay,
-                      "match %d (%s, hero %d v %d): parabola --headless --duel %s --autopilot "
-                      "--hero %d --opponent %d --seed %llu",
-                      i, ModeOption(m.typeMode), m.hero, m.opponent, ModeOption(m.typeMode), m.hero,
-                      m.opponent, static_cast<unsigned long long>(m.seed));
+                      "match %d (%s, hero %d v %d): parabola --headless --temp-profile --wins %d "
+                      "--duel %s --autopilot --hero %d --opponent %d --seed %llu",
+                      i, ModeOption(m.typeMode), m.hero, m.opponent, m.wins, ModeOption(m.typeMode),
+                      m.hero, m.opponent, static_cast<unsigned long long>(m.seed));
         if (ended) {
             ++result.ended;
         } else {

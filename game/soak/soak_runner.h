@@ -1,5 +1,6 @@
 // The soak: many complete computer-against-computer duels, headless, rotating through every hero
-// and the duel modes, each under a game-time limit. A match that does not end in time is stuck;
+// and the duel modes, each under a game-time limit. Each match starts from records set by its
+// index alone, so any one replays by itself. A match that does not end in time is stuck;
 // one that logged an error counts as an error. Stuck matches are reported with what replays them.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace parabola {
 
 struct SoakOptions {
     int matches = 10;
+    int first = 0;  // the schedule index of the first match played
     uint64_t seed = 1;
     float gameSecondsLimit = 900.0f;  // a match still running after this is stuck
     float frameTime = 1.0f / 60.0f;
@@ -25,6 +27,7 @@ struct SoakMatch {
     uint64_t seed = 0;
     int typeMode = 0;
     int hero = 0, opponent = 0;
+    int wins = 0;  // the won matches the records start from (arena choice, AI level)
 };
 
 struct SoakResult {
@@ -33,6 +36,8 @@ struct SoakResult {
     int stuck = 0;
     int errors = 0;
     std::vector<std::string> problems;  // one line each, with the replay command
+    // Per match played: how it ended (or "stuck"), the shots of each duelist, the seconds.
+    std::vector<std::string> outcomes;
 };
 
 // The match the soak plays as its i-th, from the soak seed.

@@ -157,6 +157,24 @@ TEST(PreferenceStore, FlushWithoutChangesLeavesTheFileAlone) {
     EXPECT_FALSE(store.IsDirty());
 }
 
+TEST(PreferenceStore, AStoreWithoutAFolderKeepsValuesInMemoryAndWritesNothing) {
+    TempFolder dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());  // where a relative file name would land
+    {
+        PreferenceStore store{std::filesystem::path{}};
+        EXPECT_TRUE(store.IsMemoryOnly());
+        EXPECT_EQ(store.Load(), LoadOutcome::Fresh);
+        store.SetInt("coins", 120);
+        for (FlushKind kind : {FlushKind::EndOfFrame, FlushKind::Quit})
+            EXPECT_TRUE(store.Flush(kind));
+        EXPECT_FALSE(store.IsDirty());
+        EXPECT_EQ(store.GetInt("coins"), 120);
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST(PreferenceStore, DefaultFolderHonoursTheOverride) {
     TempFolder dir;
     std::filesystem::path wanted = dir / "nested" / "data";

@@ -27,6 +27,34 @@ TEST(SoakSchedule, RotatesHeroesAndModesAndNeverMirrorsAHero) {
     EXPECT_GE(modes.size(), 4u);
 }
 
+// Plays `count` scheduled matches from index `first` in a fresh engine; their outcomes.
+std::vector<std::string> PlaySchedule(uint64_t seed, int first, int count) {
+    engine::Engine e(seed);
+    InMemoryMatchRecords records;
+    InstallMatchRecords(&records);
+    RegisterGameScenes(e.scenes());
+    SoakOptions options;
+    options.first = first;
+    options.matches = count;
+    options.seed = seed;
+    SoakResult r = RunSoak(e, options);
+    e.scenes().active().Clear();
+    e.scenes().persistent().Clear();
+    InstallMatchRecords(nullptr);
+    return r.outcomes;
+}
+
+TEST_F(SoakTest, AMatchPlaysTheSameAloneAsAfterTheOnesBeforeIt) {
+    // What one match leaves behind (records, pools, the hub) must not steer the next, or a
+    // stuck match could not be replayed by itself.
+    const std::vector<std::string> run = PlaySchedule(3, 0, 3);
+    ASSERT_EQ(run.size(), 3u);
+    const std::vector<std::string> alone = PlaySchedule(3, 2, 1);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0], run[2]);
+    EXPECT_EQ(run[2].rfind("ended", 0), 0u) << run[2];
+}
+
 uint64_t PlayOneMatch(uint64_t seed, int* ended) {
     engine::Engine e(seed);
     InMemoryMatchRecords records;
