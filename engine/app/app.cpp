@@ -125,10 +125,17 @@ bool App::RunFrame() {
     eng.SimulateFrame();
 
     if (backend_) {
-        renderSystem_.Render(eng.scenes(), *backend_);
+        // Headless, only the frames someone will look at are drawn: drawing changes nothing
+        // in the simulation, and the software renderer is slow.
+        bool wanted = !options_.headless || backend_->IsWindow();
         for (auto& [f, path] : options_.screenshots)
-            if (f == frame_ && !backend_->SaveScreenshot(path))
-                Log::Error("could not save screenshot " + path);
+            wanted = wanted || f == frame_;
+        if (wanted) {
+            renderSystem_.Render(eng.scenes(), *backend_);
+            for (auto& [f, path] : options_.screenshots)
+                if (f == frame_ && !backend_->SaveScreenshot(path))
+                    Log::Error("could not save screenshot " + path);
+        }
         backend_->EndFrame();
     }
     eng.EndFrame();
