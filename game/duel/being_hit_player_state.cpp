@@ -18,6 +18,7 @@
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
+#include "game/duel/standing_room.h"
 #include "game/duel/state_player_controller.h"
 #include "game/foundation/body_parts.h"
 #include "game/foundation/event_manager_ingame.h"
@@ -178,6 +179,8 @@ engine::Sequence BeingHitPlayerState::Restore() {
         }
         reach += hit->distance + 0.01f;  // through a ragdoll bone or a stuck projectile
     }
+    // At the foot of a ledge the duelist could not shoot: it gets up a step away from it.
+    at = NearestStandingSpot(world, at);
     r->SetRootKinematic(true);
     pc.transform().SetPosition(at);
     bool blended = false;

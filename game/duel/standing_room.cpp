@@ -1,0 +1,83 @@
+#include "game/duel/standing_room.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "game/foundation/string_helper.h"
+
+namespace parabola {
+namespace {
+
+// The shooting hand reaches this far to either side of the feet; the widest projectile is 0.6.
+constexpr float kHandReach = 1.25f;
+constexpr float kWidestProjectile = 0.6f;
+constexpr float kClearFeet = 0.3f;  // the box starts above the feet, off the ground it stands on
+constexpr float kHeadroom = 2.4f;
+constexpr float kSameLevel = 0.35f;  // how far up or down a shifted spot's ground may be
+constexpr float kStep = 0.1f;
+constexpr float kClimbHeight = 6.0f;  // the highest ledge a duelist gets up onto
+constexpr float kFooting = 0.3f;      // ground under both feet, not a ledge's very corner
+
+bool IsPlatform(const engine::Collider* c) {
+    return c && c->CompareTag(StringHelper::TAG_FLATFROM);
+}
+
+// The top of the platform under x, looking down from `aboveY` no further than `depth`.
+std::optional<float> GroundAt(const engine::PhysicsWorld& world, float x, float aboveY,
+                              float depth) {
+    float travelled = 0.0f;
+    for (int tries = 0; tries < 8 && travelled < depth; ++tries) {
+        auto hit = world.Raycast({x, aboveY - travelled}, {0.0f, -1.0f}, depth - travelled);
+        if (!hit) return std::nullopt;
+        if (IsPlatform(hit->collider)) return hit->point.y;
+        travelled += hit->distance + 0.01f;  // a ragdoll bone or a stuck projectile
+    }
+    return std::nullopt;
+}
+
+bool HasFooting(const engine::PhysicsWorld& world, engine::Vec2 spot) {
+    for (float side : {-kFooting, kFooting}) {
+        auto ground = GroundAt(world, spot.x + side, spot.y + 0.05f, 0.1f);
+        if (!ground) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+engine::Aabb StandingRoom(engine::Vec2 feet) {
+    const float half = kHandReach + kWidestProjectile;
+    return {{feet.x - half, feet.y + kClearFeet}, {feet.x + half, feet.y + kHeadroom}};
+}
+
+bool HasStandingRoom(const engine::PhysicsWorld& world, engine::Vec2 feet) {
+    for (const engine::Collider* c : world.OverlapAabb(StandingRoom(feet)))
+        if (IsPlatform(c)) return false;
+    return true;
+}
+
+engine::Vec2 NearestStandingSpot(const engine::PhysicsWorld& world, engine::Vec2 feet,
+                                 float reach) {
+    if (HasStandingRoom(world, feet)) return feet;
+    const int steps = int(std::floor(reach / kStep));
+    // Along the same level first (a step away from the ledge); else up onto whatever is
+    // nearest, out of a pit between two ledges.
+    for (const bool sameLevel : {true, false}) {
+        const float above = sameLevel ? kSameLevel + 0.05f : kClimbHeight;
+        const float depth = sameLevel ? 2.0f * kSameLevel + 0.1f : kClimbHeight + kSameLevel;
+        for (int i = 1; i <= steps; ++i) {
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = feet.x + side * kStep * float(i);
+                auto ground = GroundAt(world, x, feet.y + above, depth);
+                if (!ground) continue;
+                const engine::Vec2 spot{x, *ground};
+                if (HasFooting(world, spot) && HasStandingRoom(world, spot)) return spot;
+            }
+        }
+    }
+    return feet;
+}
+
+}  // namespace parabola

@@ -1,0 +1,27 @@
+// The room a standing duelist needs to take its turn: its body and its shooting hand, with the
+// largest projectile, clear of every platform. A knocked-back duelist that comes to rest at the
+// foot of a ledge would otherwise stand with its hand inside the ledge, and every one of its
+// shots would end where it starts.
+#pragma once
+
+#include "engine/math/vec2.h"
+#include "engine/physics/physics_types.h"
+
+namespace engine {
+class PhysicsWorld;
+}
+
+namespace parabola {
+
+// The box around a duelist standing with its feet at `feet`.
+engine::Aabb StandingRoom(engine::Vec2 feet);
+
+bool HasStandingRoom(const engine::PhysicsWorld& world, engine::Vec2 feet);
+
+// The spot nearest `feet`, at most `reach` sideways, where a duelist has standing room: on
+// ground at about the same height when there is one, else on the nearest platform top below
+// a climb; `feet` itself when it has room or no such spot exists.
+engine::Vec2 NearestStandingSpot(const engine::PhysicsWorld& world, engine::Vec2 feet,
+                                 float reach = 4.0f);
+
+}  // namespace parabola
