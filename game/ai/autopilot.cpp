@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/physics_world.h"
 #include "game/ai/shot_rules.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/match_records.h"
@@ -12,6 +16,7 @@
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_catalogues.h"
+#include "game/foundation/string_helper.h"
 
 namespace parabola {
 namespace {
@@ -26,7 +31,54 @@ float NeededSpeed(engine::Vec2 from, engine::Vec2 to, float angle, float g) {
     return SpeedToReach(from, to, angle, g).value_or(INFINITY);
 }
 
+constexpr float kDegToRad = 0.017453292f;
+// Room either side of the path: the projectile's radius and a little more (the largest
+// radius when the weapon is unknown).
+constexpr float kPathClearance = 0.1f;
+constexpr float kProjectileMargin = 0.6f + kPathClearance;
+
 }  // namespace
+
+bool FlightClearOfPlatforms(const engine::PhysicsWorld& world, engine::Vec2 from,
+                            engine::Vec2 velocity, engine::Vec2 aim, float g, float radius) {
+    // Stepped as the physics steps it (velocity first, then position), so the path is the
+    // one the projectile will fly, not the ideal parabola; one ray per two steps.
+    constexpr float kStep = engine::kFixedTimeStep;
+    constexpr int kStepsPerRay = 2;
+    constexpr float kLongestFlight = 12.0f;
+    const float side = velocity.x >= 0.0f ? 1.0f : -1.0f;
+    engine::Vec2 p = from, v = velocity;
+    for (int step = 1; float(step) * kStep <= kLongestFlight; step += kStepsPerRay) {
+        engine::Vec2 next = p;
+        for (int k = 0; k < kStepsPerRay; ++k) {
+            v.y -= g * kStep;
+            next = next + v * kStep;
+        }
+        const engine::Vec2 d = next - p;
+        const float len = d.Length();
+        if (len > 1e-5f) {
+            const engine::Vec2 n = engine::Vec2{-d.y, d.x} * (radius / len);
+            for (engine::Vec2 offset : {engine::Vec2{}, n, n * -1.0f}) {
+                // Duelists' bodies are not in the way of this question: cast on past them.
+                engine::Vec2 origin = p + offset;
+                float left = len;
+                for (int tries = 0; tries < 6 && left > 1e-4f; ++tries) {
+                    auto hit = world.Raycast(origin, d, left);
+                    if (!hit) break;
+                    if (hit->collider && hit->collider->CompareTag(StringHelper::TAG_FLATFROM))
+                        return false;
+                    const float advanced = hit->distance + 0.02f;
+                    origin = origin + d * (advanced / len);
+                    left -= advanced;
+                }
+            }
+        }
+        p = next;
+        if ((p.x - aim.x) * side >= 0.0f) return true;  // level with the aim point
+        if (p.y < aim.y - 30.0f) return false;          // fell far below it
+    }
+    return false;
+}
 
 void SetAutopilot(bool enabled) {
     Enabled() = enabled;
@@ -39,7 +91,7 @@ bool AutopilotEnabled() {
 AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& records,
                                   engine::Random& random, engine::Vec2 from, engine::Vec2 target,
                                   float gravity, float rateConvertForce, float forceMax,
-                                  float elevationShift) {
+                                  float elevationShift, const AutopilotPathClear& pathClear) {
     AutopilotShot shot;
     float elevation = DrawOfflineElevation(config, random);
     if (elevationShift != 0.0f)
@@ -64,6 +116,29 @@ AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& re
         }
     }
     const bool toRight = shot.aimPoint.x >= from.x;
+    const float side = toRight ? 1.0f : -1.0f;
+    const float maxSpeed = forceMax * rateConvertForce;
+    auto velocityAt = [&](float a, float s) {
+        const float r = a * kDegToRad;
+        return engine::Vec2{side * std::cos(r) * s, std::sin(r) * s};
+    };
+    if (shot.meantToHit && pathClear && std::isfinite(speed) &&
+        !pathClear(velocityAt(elevation, speed))) {
+        // Nearest clear elevation first, alternating below and above the blocked one.
+        for (int step = 1; step <= 80; ++step) {
+            bool found = false;
+            for (float a : {elevation - float(step), elevation + float(step)}) {
+                if (a < 5.0f || a > 85.0f) continue;
+                const float s = NeededSpeed(from, shot.aimPoint, a, gravity);
+                if (!(s <= maxSpeed) || !pathClear(velocityAt(a, s))) continue;
+                elevation = a;
+                speed = s;
+                found = true;
+                break;
+            }
+            if (found) break;
+        }
+    }
     shot.engleShot = toRight ? elevation : 180.0f - elevation;
     // Out of reach even so: a full drag, short of the target.
     shot.magnitudeForce = std::isfinite(speed) ? speed / rateConvertForce : forceMax;
@@ -103,11 +178,14 @@ void AutopilotPrepareShotState::Release() {
         data && data->transShotBoneFollow)
         from = data->transShotBoneFollow->transform.position();
     float rate = 10.0f;  // the weapons' default force-to-speed rate
+    float margin = kProjectileMargin;
     if (auto catalogues = GameCatalogues::Current())
         if (const WeaponShopData* w = catalogues->dataShop.GetWeaponOfCharacter(
-                playerController->parameterPlayer.idCharacter);
-            w && w->rateConvertForce > 0.0f)
-            rate = w->rateConvertForce;
+                playerController->parameterPlayer.idCharacter)) {
+            if (w->rateConvertForce > 0.0f) rate = w->rateConvertForce;
+            if (const int index = DataConfig::mapIdWeapon[w->id]; index >= 0)
+                margin = ProjectileRadius(index) + kPathClearance;
+        }
     const float g =
         engine::PhysicsScene::Of(*playerController->gameObject()->scene()).world.Gravity().Length();
     // A shot meant to hit that left the target unharmed met something on the way: lift the
@@ -118,9 +196,15 @@ void AutopilotPrepareShotState::Release() {
     engine::Vec2 aimAt = target->transform().position();
     if (DataPlayerPublic* data = target->dataPlayerStatic; data && data->transBodyBoneFollow)
         aimAt = data->transBodyBoneFollow->transform.position();
+    const float gravity = g > 0.0f ? g : 9.81f;
+    const engine::PhysicsWorld& world =
+        engine::PhysicsScene::Of(*playerController->gameObject()->scene()).world;
+    const AutopilotPathClear clear = [&](engine::Vec2 velocity) {
+        return FlightClearOfPlatforms(world, from, velocity, aimAt, gravity, margin);
+    };
     const AutopilotShot shot = DecideAutopilotShot(
-        config, CurrentMatchRecords(), engine::Engine::Current().random, from, aimAt,
-        g > 0.0f ? g : 9.81f, rate, DataConfig::FORCE_MAX, 13.0f * float(failedHits_));
+        config, CurrentMatchRecords(), engine::Engine::Current().random, from, aimAt, gravity, rate,
+        DataConfig::FORCE_MAX, 13.0f * float(failedHits_), clear);
     lastMeantToHit_ = shot.meantToHit;
     lastTargetHp_ = target->parameterPlayer.hp;
     angleZReal = shot.engleShot;

@@ -3,6 +3,7 @@
 // end without anyone touching the screen. Not a game mode.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/math/vec2.h"
@@ -12,8 +13,9 @@
 #include "game/profile/config_ai.h"
 
 namespace engine {
+class PhysicsWorld;
 class Random;
-}
+}  // namespace engine
 
 namespace parabola {
 
@@ -31,15 +33,27 @@ struct AutopilotShot {
     engine::Vec2 aimPoint{};
 };
 
+// Whether a launch at this velocity reaches the aim point without meeting a platform.
+using AutopilotPathClear = std::function<bool(engine::Vec2 velocity)>;
+
 // The offline rules (elevation, hit chance by wins and streak, miss offset) turned into a drag:
 // the force is the one whose launch speed carries the projectile from `from` to the aim point,
 // with the elevation lowered or raised to the cheapest whole degree when the drawn one needs
 // more than forceMax. elevationShift moves the drawn elevation round [15, 85) (after blocked
-// shots). gravity > 0, rateConvertForce > 0.
+// shots). A shot meant to hit whose path `pathClear` refuses takes the whole-degree elevation
+// nearest the drawn one that is clear and within forceMax, as a player looks for a way over
+// a wall; when none is, the drawn shot stands. gravity > 0, rateConvertForce > 0.
 AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& records,
                                   engine::Random& random, engine::Vec2 from, engine::Vec2 target,
                                   float gravity, float rateConvertForce, float forceMax,
-                                  float elevationShift = 0.0f);
+                                  float elevationShift = 0.0f,
+                                  const AutopilotPathClear& pathClear = {});
+
+// Samples the flight from `from` at `velocity` under gravity `g` (magnitude, downwards) until it
+// comes level with `aim` and tells whether a platform (a collider tagged as one) lies on the
+// path or within `radius` of it.
+bool FlightClearOfPlatforms(const engine::PhysicsWorld& world, engine::Vec2 from,
+                            engine::Vec2 velocity, engine::Vec2 aim, float g, float radius);
 
 // Aiming without a pointer: the human's turn start, a short pause, then the decided drag.
 class AutopilotPrepareShotState : public PrepareShotPlayerState {
