@@ -135,10 +135,12 @@ int main(int argc, char** argv) {
         parabola::SoakOptions soak;
         soak.matches = matches;
         soak.seed = options->seed;
+        soak.stopRequested = [] { return engine::App::StopRequested(); };
         parabola::SoakResult result = parabola::RunSoak(app.engine(), soak);
         for (const std::string& line : result.problems)
             std::printf("%s\n", line.c_str());
         std::printf("%s\n", parabola::SoakSummary(result).c_str());
+        if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
     if (!app.Init()) return 1;

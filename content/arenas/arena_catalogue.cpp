@@ -6,6 +6,9 @@ namespace parabola {
 namespace {
 
 constexpr float kZoneWidth = 1.6f;
+// How far a ledge reaches beyond its spawn zone: little, so that a duelist standing at the end
+// of the next zone still has room to shoot past the ledge's face.
+constexpr float kLedgeOverhang = 0.3f;
 constexpr float kWallInner = 72.0f;  // walls stand beyond the camera's reach
 constexpr float kCeilingY = 60.0f;   // above the highest arc of any shot
 constexpr float kGroundBottom = -20.0f;
@@ -61,8 +64,8 @@ ArenaData MakeArena(std::string name, ArenaTheme theme, const std::vector<float>
         float y = zoneHeights[size_t(i)];
         a.listElementSpawn.push_back({{cx - 0.5f * kZoneWidth, y}, {cx + 0.5f * kZoneWidth, y}});
         if (y > 0.0f)
-            a.platforms.push_back({{cx - 0.5f * kZoneWidth - 0.7f, kGroundBottom},
-                                   {cx + 0.5f * kZoneWidth + 0.7f, y},
+            a.platforms.push_back({{cx - 0.5f * kZoneWidth - kLedgeOverhang, kGroundBottom},
+                                   {cx + 0.5f * kZoneWidth + kLedgeOverhang, y},
                                    PlatformRole::Ledge});
     }
     a.platforms.push_back(

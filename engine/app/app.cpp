@@ -71,9 +71,18 @@ Vec2 App::WorldToScreen(Vec2 world) {
     return c.WorldToScreen(world);
 }
 
+bool App::StopRequested() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 void App::PumpEvents() {
     Input& in = engine_->input;
-    if (options_.headless) return;
+    if (options_.headless) {
+        if (StopRequested()) RequestQuit(0);
+        return;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

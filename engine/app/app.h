@@ -36,6 +36,10 @@ class App {
     }
     static App* Current();
 
+    // True once the system asked the process to stop (SIGINT or SIGTERM, which SDL turns into
+    // a quit event). Headless runs read nothing else from the event queue.
+    static bool StopRequested();
+
     Engine& engine() { return *engine_; }
     const AppOptions& options() const { return options_; }
     RenderBackend* backend() { return backend_.get(); }

@@ -1,5 +1,6 @@
 #include "game/duel/being_hit_player_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,6 +30,7 @@ namespace parabola {
 namespace {
 
 constexpr int kWatchedVideoTag = 42;
+constexpr float kStayInReach = 0.85f;
 
 // Owns a duelist's ragdoll so that it goes before the physics world does.
 class RagdollHolder : public engine::Component {
@@ -70,6 +72,9 @@ void BeingHitPlayerState::StartState() {
         dist = std::fabs(pc.transform().position().x -
                          otherPlayerController->transform().position().x);
     const float distMax = match ? match->distMax : 0.0f;
+    // Knocked back or not, it gets up no farther away than it was or than a comfortable
+    // share of the weaker weapon's range.
+    standUpReach = otherPlayerController ? std::max(dist, distMax * kStayInReach) : 0.0f;
     Launch(distBonus + dist < distMax && !pc.parameterPlayer.isNoMoveRagdoll);
     SetInfoKnockBack();
     if (EventManagerIngame::instance)
@@ -166,21 +171,12 @@ engine::Sequence BeingHitPlayerState::Restore() {
     PlayerController& pc = *playerController;
     engine::Ragdoll* r = pc.ragdoll;
     if (!r) co_return;
-    engine::Vec2 at = r->EstimatedPosition();
-    // Stand on the platform below: probe down from above the estimate for the arena's ground.
+    // On the platform below, within reach of the opponent and with room to shoot.
     const auto& world = engine::PhysicsScene::Of(*pc.gameObject()->scene()).world;
-    const engine::Vec2 from = at + engine::Vec2{0.0f, 2.0f};
-    for (float reach = 0.0f; reach < 40.0f;) {
-        auto hit = world.Raycast(from + engine::Vec2{0.0f, -reach}, {0.0f, -1.0f}, 40.0f - reach);
-        if (!hit) break;
-        if (hit->collider && hit->collider->CompareTag(StringHelper::TAG_FLATFROM)) {
-            at = hit->point;
-            break;
-        }
-        reach += hit->distance + 0.01f;  // through a ragdoll bone or a stuck projectile
-    }
-    // At the foot of a ledge the duelist could not shoot: it gets up a step away from it.
-    at = NearestStandingSpot(world, at);
+    const float reach = standUpReach;
+    const float opponentX = otherPlayerController ? otherPlayerController->transform().position().x
+                                                  : r->EstimatedPosition().x;
+    const engine::Vec2 at = StandUpSpot(world, r->EstimatedPosition(), opponentX, reach);
     r->SetRootKinematic(true);
     pc.transform().SetPosition(at);
     bool blended = false;

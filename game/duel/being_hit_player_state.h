@@ -23,6 +23,8 @@ class BeingHitPlayerState : public State {
     float knockUpMin = 5.0f;
     float knockUpMax = 30.0f;
     float distBonus = 0.0f;
+    // How far from the opponent the duelist may get up (0: anywhere); set when it is hit.
+    float standUpReach = 0.0f;
     float timeChangeToplayerWin = 2.0f;
     bool isAttackForce = false;  // the last launch pushed sideways
 

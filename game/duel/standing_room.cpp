@@ -1,7 +1,7 @@
 #include "game/duel/standing_room.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -10,9 +10,11 @@
 namespace parabola {
 namespace {
 
-// The shooting hand reaches this far to either side of the feet; the widest projectile is 0.6.
+// The shooting hand reaches this far to either side of the feet; the widest projectile is 0.6
+// and a fast one covers up to 0.35 in its first physics step.
 constexpr float kHandReach = 1.25f;
 constexpr float kWidestProjectile = 0.6f;
+constexpr float kFirstStep = 0.35f;
 constexpr float kClearFeet = 0.3f;  // the box starts above the feet, off the ground it stands on
 constexpr float kHeadroom = 2.4f;
 constexpr float kSameLevel = 0.35f;  // how far up or down a shifted spot's ground may be
@@ -24,22 +26,9 @@ bool IsPlatform(const engine::Collider* c) {
     return c && c->CompareTag(StringHelper::TAG_FLATFROM);
 }
 
-// The top of the platform under x, looking down from `aboveY` no further than `depth`.
-std::optional<float> GroundAt(const engine::PhysicsWorld& world, float x, float aboveY,
-                              float depth) {
-    float travelled = 0.0f;
-    for (int tries = 0; tries < 8 && travelled < depth; ++tries) {
-        auto hit = world.Raycast({x, aboveY - travelled}, {0.0f, -1.0f}, depth - travelled);
-        if (!hit) return std::nullopt;
-        if (IsPlatform(hit->collider)) return hit->point.y;
-        travelled += hit->distance + 0.01f;  // a ragdoll bone or a stuck projectile
-    }
-    return std::nullopt;
-}
-
 bool HasFooting(const engine::PhysicsWorld& world, engine::Vec2 spot) {
     for (float side : {-kFooting, kFooting}) {
-        auto ground = GroundAt(world, spot.x + side, spot.y + 0.05f, 0.1f);
+        auto ground = PlatformTopBelow(world, spot.x + side, spot.y + 0.05f, 0.1f);
         if (!ground) return false;
     }
     return true;
@@ -47,8 +36,30 @@ bool HasFooting(const engine::PhysicsWorld& world, engine::Vec2 spot) {
 
 }  // namespace
 
+std::optional<float> PlatformTopBelow(const engine::PhysicsWorld& world, float x, float fromY,
+                                      float depth) {
+    float travelled = 0.0f;
+    for (int tries = 0; tries < 8 && travelled < depth; ++tries) {
+        auto hit = world.Raycast({x, fromY - travelled}, {0.0f, -1.0f}, depth - travelled);
+        if (!hit) return std::nullopt;
+        if (IsPlatform(hit->collider)) return hit->point.y;
+        travelled += hit->distance + 0.01f;  // a ragdoll bone or a stuck projectile
+    }
+    return std::nullopt;
+}
+
+engine::Vec2 StandUpSpot(const engine::PhysicsWorld& world, engine::Vec2 feet, float opponentX,
+                         float reachX) {
+    engine::Vec2 at = feet;
+    if (reachX > 0.0f) at.x = std::clamp(at.x, opponentX - reachX, opponentX + reachX);
+    // From above a ledge the duelist might have been knocked off, down to well below it.
+    const float from = at.x == feet.x ? feet.y + 2.0f : feet.y + kClimbHeight;
+    if (auto top = PlatformTopBelow(world, at.x, from, 40.0f)) at.y = *top;
+    return NearestStandingSpot(world, at);
+}
+
 engine::Aabb StandingRoom(engine::Vec2 feet) {
-    const float half = kHandReach + kWidestProjectile;
+    const float half = kHandReach + kWidestProjectile + kFirstStep;
     return {{feet.x - half, feet.y + kClearFeet}, {feet.x + half, feet.y + kHeadroom}};
 }
 
@@ -70,7 +81,7 @@ engine::Vec2 NearestStandingSpot(const engine::PhysicsWorld& world, engine::Vec2
         for (int i = 1; i <= steps; ++i) {
             for (float side : {-1.0f, 1.0f}) {
                 const float x = feet.x + side * kStep * float(i);
-                auto ground = GroundAt(world, x, feet.y + above, depth);
+                auto ground = PlatformTopBelow(world, x, feet.y + above, depth);
                 if (!ground) continue;
                 const engine::Vec2 spot{x, *ground};
                 if (HasFooting(world, spot) && HasStandingRoom(world, spot)) return spot;

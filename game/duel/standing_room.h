@@ -4,6 +4,8 @@
 // shots would end where it starts.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vec2.h"
 #include "engine/physics/physics_types.h"
 
@@ -12,6 +14,17 @@ class PhysicsWorld;
 }
 
 namespace parabola {
+
+// The top of the platform under x, looking down from `fromY` no further than `depth`; ragdoll
+// bones and stuck projectiles on the way are looked through.
+std::optional<float> PlatformTopBelow(const engine::PhysicsWorld& world, float x, float fromY,
+                                      float depth);
+
+// Where a duelist knocked back to `feet` gets up: on the platform below, no farther from the
+// opponent at `opponentX` than `reachX` (a duelist out of reach could never be hit again,
+// nor hit back), and where it has room to shoot (NearestStandingSpot).
+engine::Vec2 StandUpSpot(const engine::PhysicsWorld& world, engine::Vec2 feet, float opponentX,
+                         float reachX);
 
 // The box around a duelist standing with its feet at `feet`.
 engine::Aabb StandingRoom(engine::Vec2 feet);

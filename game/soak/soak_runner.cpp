@@ -131,12 +131,21 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         engine.scenes().ApplyPendingLoad();
         double start = engine.time.time;
         bool ended = false;
-        while (engine.time.time - start < options.gameSecondsLimit) {
+        bool stopped = false;
+        for (int frame = 1; engine.time.time - start < options.gameSecondsLimit; ++frame) {
+            if (frame % 60 == 0 && options.stopRequested && options.stopRequested()) {
+                stopped = true;
+                break;
+            }
             engine.StepFrame(options.frameTime);
             if (MatchEnded()) {
                 ended = true;
                 break;
             }
+        }
+        if (stopped) {
+            result.interrupted = true;  // the match in play is not counted
+            break;
         }
         ++result.matches;
         result.outcomes.push_back(Outcome(ended, engine.time.time - start));
@@ -164,7 +173,8 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
 
 std::string SoakSummary(const SoakResult& r) {
     return "matches: " + std::to_string(r.matches) + ", ended: " + std::to_string(r.ended) +
-           ", stuck: " + std::to_string(r.stuck) + ", errors: " + std::to_string(r.errors);
+           ", stuck: " + std::to_string(r.stuck) + ", errors: " + std::to_string(r.errors) +
+           (r.interrupted ? " (interrupted)" : "");
 }
 
 }  // namespace parabola

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct SoakOptions {
     uint64_t seed = 1;
     float gameSecondsLimit = 900.0f;  // a match still running after this is stuck
     float frameTime = 1.0f / 60.0f;
+    // Asked every game second; true ends the soak at once, without counting the match in play.
+    std::function<bool()> stopRequested;
 };
 
 struct SoakMatch {
@@ -35,6 +38,7 @@ struct SoakResult {
     int ended = 0;
     int stuck = 0;
     int errors = 0;
+    bool interrupted = false;           // stopped on request before all matches were played
     std::vector<std::string> problems;  // one line each, with the replay command
     // Per match played: how it ended (or "stuck"), the shots of each duelist, the seconds.
     std::vector<std::string> outcomes;

@@ -68,5 +68,21 @@ TEST_F(StandingRoomTest, WithNowhereToStandInReachTheSpotStays) {
     EXPECT_FLOAT_EQ(spot.y, feet.y);
 }
 
+TEST_F(StandingRoomTest, KnockedOutOfReachItGetsUpWithinReachOnWhatIsThere) {
+    Platform({16.0f, 0.0f}, {22.0f, 1.5f});  // a ledge where the reach ends
+    const float opponentX = 0.0f, reach = 18.0f;
+    // Knocked far to the right, onto the ground beyond the ledge.
+    const engine::Vec2 spot = StandUpSpot(world, {30.0f, 0.0f}, opponentX, reach);
+    EXPECT_LE(spot.x, opponentX + reach + 0.01f);
+    EXPECT_NEAR(spot.y, 1.5f, 1e-3f);  // on the ledge, not inside it
+    EXPECT_TRUE(HasStandingRoom(world, spot));
+    // Within reach nothing moves; without a reach (no opponent) neither.
+    for (float r : {reach, 0.0f}) {
+        const engine::Vec2 near = StandUpSpot(world, {-8.0f, 0.0f}, opponentX, r);
+        EXPECT_FLOAT_EQ(near.x, -8.0f);
+        EXPECT_NEAR(near.y, 0.0f, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace parabola

@@ -55,6 +55,24 @@ TEST_F(SoakTest, AMatchPlaysTheSameAloneAsAfterTheOnesBeforeIt) {
     EXPECT_EQ(run[2].rfind("ended", 0), 0u) << run[2];
 }
 
+TEST_F(SoakTest, AStopRequestEndsTheSoakWithoutCountingTheMatchInPlay) {
+    engine::Engine e(1);
+    InMemoryMatchRecords records;
+    InstallMatchRecords(&records);
+    RegisterGameScenes(e.scenes());
+    SoakOptions options;
+    options.matches = 5;
+    options.stopRequested = [] { return true; };
+    SoakResult r = RunSoak(e, options);
+    e.scenes().active().Clear();
+    e.scenes().persistent().Clear();
+    InstallMatchRecords(nullptr);
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_EQ(r.matches, 0);
+    EXPECT_EQ(r.stuck, 0);
+    EXPECT_NE(SoakSummary(r).find("interrupted"), std::string::npos);
+}
+
 uint64_t PlayOneMatch(uint64_t seed, int* ended) {
     engine::Engine e(seed);
     InMemoryMatchRecords records;
