@@ -276,9 +276,10 @@ engine::Sequence BeingHitPlayerState::IEChangePlayerWin() {
 void BeingHitPlayerState::ReportMatchEnd(int idWinner) {
     engine::App* app = engine::App::Current();
     if (!app || !app->options().headless) return;
-    std::printf("match ended: winner %d turns %d time %.2f\n", idWinner,
-                TurnsPlayed(playerController->sceneController),
-                engine::Engine::Current().time.time);
+    const SceneController* match = playerController->sceneController;
+    const double started = match ? match->timeMatchStarted : 0.0;
+    std::printf("match ended: winner %d turns %d time %.2f\n", idWinner, TurnsPlayed(match),
+                engine::Engine::Current().time.time - started);
     std::fflush(stdout);
     // A developer's headless duel ends once the end sequence has played.
     if (app->options().Has("duel")) playerController->StartSequence(QuitAfterEnd());

@@ -36,6 +36,7 @@ int SceneController::TypeMode() const {
 }
 
 void SceneController::Init(CameraController* camera) {
+    timeMatchStarted = time().time;
     dataManager = DataManager::instance;
     cameraController = camera;
     InitMap();

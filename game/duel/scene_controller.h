@@ -30,6 +30,7 @@ class SceneController : public engine::Component {
     CameraController* cameraController = nullptr;
     bool isInit = false;
     float distMax = 0.0f;
+    double timeMatchStarted = 0.0;  // game time when the match was set up
     bool isTutorial = false;
     engine::Vec2 posStartPlayer1{};
     bool isShowBanner = false;
