@@ -25,6 +25,7 @@
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/string_helper.h"
+#include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
 namespace {
@@ -205,8 +206,10 @@ void BeingHitPlayerState::CheckRepawn() {
     SceneController* match = playerController->sceneController;
     const bool offline = match && match->TypeMode() == static_cast<int>(TYPE_MODE::AI_OFFLINE);
     if (offline && p.idPlayer == 0 && !p.isWatchedVideoRespawn) {
-        // The rewarded-video offer is not wired into the match yet: it counts as declined.
-        WatchedVideos(false);
+        // The rewarded-video offer answers through SendWatchedVideoRespawn (WatchedVideos);
+        // where it cannot be shown, it counts as declined.
+        UICanvasController* layers = UICanvasController::instance;
+        if (!layers || !layers->ShowLayer(UICanvasKey::WATCH_VIDEOS)) WatchedVideos(false);
         return;
     }
     EndGame();

@@ -177,3 +177,77 @@ TEST_F(BeingHitTest, ADeclinedRespawnEndsTheMatchAndAWatchedOneHalvesHitPoints) 
 
 }  // namespace
 }  // namespace parabola::testing
+
+#include "game/match_ui/match_ui_templates.h"
+#include "game/services/ads_network_controller.h"
+#include "game/services/ui_watch_video.h"
+#include "tests/game/duel/duel_fixture.h"
+
+namespace parabola::testing {
+namespace {
+
+// The local duelist's respawn offer in AI_OFFLINE, through the real video layer.
+class RespawnOfferTest : public DuelTest {
+  protected:
+    RespawnOfferTest() {
+        // The match's own layers: the HUD (which brings the layer manager) and the offer.
+        RegisterMatchUiTemplates(engine.templates);
+        RegisterWatchVideoTemplate(engine.templates);
+        records.SetInt(match_keys::kNumberWin, 3);  // past the tutorial match
+        StartDuel(TYPE_MODE::AI_OFFLINE, 1, 2);
+        EventManagerIngame::instance->RequestEndGame.Add(this, 9,
+                                                         [this](bool, int w) { winner = w; });
+    }
+    // Knocks the local duelist out and asks for the offer, as its defeat does.
+    void DefeatLocal() {
+        StatePlayerController* fsm = Player(0)->stateController;
+        fsm->TransitionToState(fsm->beingHitPlayerState);
+        Step();
+        Player(0)->parameterPlayer.hp = 0.0f;
+        static_cast<BeingHitPlayerState*>(fsm->beingHitPlayerState)->CheckRepawn();
+        Step();
+    }
+    UIWatchVideo* Offer() {
+        UIWatchVideo* found = nullptr;
+        engine.scenes().ForEachScene([&](engine::Scene& scene) {
+            for (auto& o : scene.objects())
+                if (auto* v = o->GetComponent<UIWatchVideo>(); v && o->activeInHierarchy())
+                    found = v;
+        });
+        return found;
+    }
+    int winner = -1;
+};
+
+TEST_F(RespawnOfferTest, AnOfferLeftToRunOutIsADefeat) {
+    DefeatLocal();
+    ASSERT_NE(Offer(), nullptr);
+    EXPECT_NE(Player(0)->nameAniCurrent, Player(0)->parameterPlayer.nameAniLose);
+    UIWatchVideo* offer = Offer();
+    StepSeconds(7.2f);  // the offer's own countdown
+    EXPECT_TRUE(offer->answered());
+    EXPECT_EQ(Player(0)->nameAniCurrent, Player(0)->parameterPlayer.nameAniLose);
+    StepSeconds(2.1f);
+    EXPECT_EQ(winner, 1);
+}
+
+TEST_F(RespawnOfferTest, AWatchedVideoBringsTheDuelistBackOnceWithHalfItsHitPoints) {
+    // The desktop's advert network plays no video: it reports every one finished.
+    engine.scenes().active().CreateObject("Ads")->AddComponent<AdsNetworkController>();
+    DefeatLocal();
+    ASSERT_NE(Offer(), nullptr);
+    Offer()->ClickBtWatch();
+    StepSeconds(0.1f);
+    PlayerParameter& p = Player(0)->parameterPlayer;
+    EXPECT_FLOAT_EQ(p.hp, 0.5f * p.hpMax);
+    EXPECT_EQ(Player(0)->stateController->currentState,
+              Player(0)->stateController->prepareShotState);
+    // A second defeat is final: no second offer.
+    DefeatLocal();
+    EXPECT_TRUE(Offer() == nullptr || Offer()->answered());
+    StepSeconds(2.2f);
+    EXPECT_EQ(winner, 1);
+}
+
+}  // namespace
+}  // namespace parabola::testing
