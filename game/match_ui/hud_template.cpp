@@ -32,12 +32,13 @@ struct GroupLayout {
     Vec2 mineAnchor, theirAnchor;  // from the top-left / top-right corners
 };
 
-// The distance read-out stays up while a duelist aims, so it sits high, clear of the duelist
-// the camera centres; the turn banner, shown for a moment, comes below it.
+// The distance read-out stays up while a duelist aims, so it sits high (in landscape between
+// the two duelist cards), clear of the duelist the camera centres; the turn banner, shown for
+// a moment, comes below it.
 const GroupLayout kLandscape{{380, 104}, 22,  26,         80, {-132, 44}, {132, 44},
-                             224,        140, {770, 300}, 3,  {150, 150}, {-150, 150}};
+                             196,        118, {770, 300}, 3,  {150, 150}, {-150, 150}};
 const GroupLayout kPortrait{{302, 100}, 14,  26,         76, {-96, 146}, {96, 146},
-                            292,        204, {690, 410}, 2,  {140, 232}, {-140, 232}};
+                            330,        204, {690, 410}, 2,  {140, 232}, {-140, 232}};
 
 const Color kP1 = Color::Hex(0x2EC4B6);
 const Color kP2 = Color::Hex(0xFF6B6B);
