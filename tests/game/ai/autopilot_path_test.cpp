@@ -12,6 +12,7 @@
 #include "game/ai/shot_rules.h"
 #include "game/duel/match_records.h"
 #include "game/foundation/string_helper.h"
+#include "tests/game/duel/platform_world.h"
 
 namespace parabola {
 namespace {
@@ -33,15 +34,7 @@ class AutopilotPathTest : public ::testing::Test {
         Platform({3.0f, 0.0f}, {4.0f, 4.0f});      // a wall between the duelists
     }
 
-    void Platform(engine::Vec2 min, engine::Vec2 max) {
-        engine::BodyDef bd;
-        bd.position = (min + max) * 0.5f;
-        engine::Body* body = world.CreateBody(bd);
-        engine::ColliderDef cd;
-        cd.size = max - min;
-        cd.tag = std::string(StringHelper::TAG_FLATFROM);
-        body->CreateCollider(cd);
-    }
+    void Platform(engine::Vec2 min, engine::Vec2 max) { testing::AddPlatform(world, min, max); }
 
     // Flies a ball from `from` until it is level with the aim or has fallen far; whether it
     // touched a platform on the way.

@@ -12,10 +12,10 @@
 #include "content/heroes/hero_figures.h"
 #include "content/sandboxes.h"
 #include "engine/app/sandbox.h"
-#include "engine/physics/body.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/standing_room.h"
+#include "tests/game/duel/platform_world.h"
 #include "tests/support/engine_fixture.h"
 
 namespace parabola {
@@ -117,14 +117,8 @@ TEST_P(EveryArena, EverySpotOfEveryZoneLeavesRoomToShoot) {
     // A duelist placed against a ledge's face would launch every projectile into it.
     const ArenaData& a = arena();
     engine::PhysicsWorld world;
-    for (const PlatformBox& p : a.platforms) {
-        engine::BodyDef bd;
-        bd.position = (p.min + p.max) * 0.5f;
-        engine::ColliderDef cd;
-        cd.size = p.max - p.min;
-        cd.tag = std::string(p.tag);
-        world.CreateBody(bd)->CreateCollider(cd);
-    }
+    for (const PlatformBox& p : a.platforms)
+        testing::AddPlatform(world, p.min, p.max, p.tag);
     for (const ElementSpawnPlayer& z : a.listElementSpawn)
         for (int i = 0; i <= 4; ++i) {
             const Vec2 feet{z.transMin.x + (z.transMax.x - z.transMin.x) * float(i) / 4.0f,

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/body.h"
 #include "engine/physics/physics_world.h"
 #include "game/foundation/string_helper.h"
+#include "tests/game/duel/platform_world.h"
 
 namespace parabola {
 namespace {
@@ -14,15 +14,7 @@ class StandingRoomTest : public ::testing::Test {
   protected:
     StandingRoomTest() { Platform({-40.0f, -5.0f}, {40.0f, 0.0f}); }
 
-    void Platform(engine::Vec2 min, engine::Vec2 max) {
-        engine::BodyDef bd;
-        bd.position = (min + max) * 0.5f;
-        engine::Body* body = world.CreateBody(bd);
-        engine::ColliderDef cd;
-        cd.size = max - min;
-        cd.tag = std::string(StringHelper::TAG_FLATFROM);
-        body->CreateCollider(cd);
-    }
+    void Platform(engine::Vec2 min, engine::Vec2 max) { testing::AddPlatform(world, min, max); }
 
     engine::PhysicsWorld world;
 };
