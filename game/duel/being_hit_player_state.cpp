@@ -24,7 +24,6 @@
 #include "game/foundation/body_parts.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/game_modes.h"
-#include "game/foundation/string_helper.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
