@@ -83,6 +83,9 @@ void App::PumpEvents() {
         if (StopRequested()) RequestQuit(0);
         return;
     }
+    // The pointer comes in window points; the game works in drawn pixels.
+    const Vec2 scale = backend_ ? backend_->PixelsPerPoint() : Vec2{1.0f, 1.0f};
+    auto pixels = [scale](int x, int y) { return Vec2{float(x) * scale.x, float(y) * scale.y}; };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -90,15 +93,13 @@ void App::PumpEvents() {
                 RequestQuit(0);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    in.Press({float(e.button.x), float(e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT) in.Press(pixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    in.Release({float(e.button.x), float(e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT) in.Release(pixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                in.Move({float(e.motion.x), float(e.motion.y)});
+                in.Move(pixels(e.motion.x, e.motion.y));
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.Back();

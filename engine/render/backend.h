@@ -71,6 +71,9 @@ class RenderBackend {
 
     // A window backend reports resizes and close requests through the app's event pump, not here.
     virtual bool IsWindow() const { return false; }
+    // Drawing pixels per pointer unit: above 1 on a high-density display, where the system
+    // reports the pointer in window points and the backend draws in pixels.
+    virtual Vec2 PixelsPerPoint() const { return {1.0f, 1.0f}; }
 };
 
 enum class BackendKind { Null, Offscreen, Window };

@@ -94,6 +94,15 @@ void SdlRenderBackend::FinishSetup() {
     text_ = std::make_unique<TextRenderer>(renderer_);
 }
 
+Vec2 SdlRenderBackend::PixelsPerPoint() const {
+    if (!window_) return {1.0f, 1.0f};
+    int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowSize(window_, &points_w, &points_h);
+    SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+    if (points_w <= 0 || points_h <= 0 || pixels_w <= 0 || pixels_h <= 0) return {1.0f, 1.0f};
+    return {float(pixels_w) / float(points_w), float(pixels_h) / float(points_h)};
+}
+
 int SdlRenderBackend::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -36,6 +36,7 @@ class SdlRenderBackend final : public RenderBackend {
     std::vector<Color> ReadPixels() override;
     std::optional<Color> ReadPixel(int x, int y) override;
     bool IsWindow() const override { return window_ != nullptr; }
+    Vec2 PixelsPerPoint() const override;
 
     // For code that draws straight through SDL (benchmarks, the floor load).
     SDL_Renderer* sdlRenderer() const { return renderer_; }
