@@ -5,7 +5,6 @@
 #include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
@@ -14,9 +13,9 @@
 #include "game/duel/match_records.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
+#include "game/duel/standing_room.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_catalogues.h"
-#include "game/foundation/string_helper.h"
 
 namespace parabola {
 namespace {
@@ -58,20 +57,8 @@ bool FlightClearOfPlatforms(const engine::PhysicsWorld& world, engine::Vec2 from
         const float len = d.Length();
         if (len > 1e-5f) {
             const engine::Vec2 n = engine::Vec2{-d.y, d.x} * (radius / len);
-            for (engine::Vec2 offset : {engine::Vec2{}, n, n * -1.0f}) {
-                // Duelists' bodies are not in the way of this question: cast on past them.
-                engine::Vec2 origin = p + offset;
-                float left = len;
-                for (int tries = 0; tries < 6 && left > 1e-4f; ++tries) {
-                    auto hit = world.Raycast(origin, d, left);
-                    if (!hit) break;
-                    if (hit->collider && hit->collider->CompareTag(StringHelper::TAG_FLATFROM))
-                        return false;
-                    const float advanced = hit->distance + 0.02f;
-                    origin = origin + d * (advanced / len);
-                    left -= advanced;
-                }
-            }
+            for (engine::Vec2 offset : {engine::Vec2{}, n, n * -1.0f})
+                if (FirstPlatformAlong(world, p + offset, d, len)) return false;
         }
         p = next;
         if ((p.x - aim.x) * side >= 0.0f) return true;  // level with the aim point

@@ -36,15 +36,25 @@ bool HasFooting(const engine::PhysicsWorld& world, engine::Vec2 spot) {
 
 }  // namespace
 
+std::optional<engine::Vec2> FirstPlatformAlong(const engine::PhysicsWorld& world,
+                                               engine::Vec2 origin, engine::Vec2 dir,
+                                               float distance) {
+    const float len = dir.Length();
+    if (!(len > 0.0f)) return std::nullopt;
+    const engine::Vec2 unit = dir * (1.0f / len);
+    float travelled = 0.0f;
+    for (int tries = 0; tries < 8 && travelled < distance; ++tries) {
+        auto hit = world.Raycast(origin + unit * travelled, unit, distance - travelled);
+        if (!hit) return std::nullopt;
+        if (IsPlatform(hit->collider)) return hit->point;
+        travelled += hit->distance + 0.02f;  // something else in the way: cast on past it
+    }
+    return std::nullopt;
+}
+
 std::optional<float> PlatformTopBelow(const engine::PhysicsWorld& world, float x, float fromY,
                                       float depth) {
-    float travelled = 0.0f;
-    for (int tries = 0; tries < 8 && travelled < depth; ++tries) {
-        auto hit = world.Raycast({x, fromY - travelled}, {0.0f, -1.0f}, depth - travelled);
-        if (!hit) return std::nullopt;
-        if (IsPlatform(hit->collider)) return hit->point.y;
-        travelled += hit->distance + 0.01f;  // a ragdoll bone or a stuck projectile
-    }
+    if (auto hit = FirstPlatformAlong(world, {x, fromY}, {0.0f, -1.0f}, depth)) return hit->y;
     return std::nullopt;
 }
 

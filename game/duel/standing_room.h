@@ -15,6 +15,12 @@ class PhysicsWorld;
 
 namespace parabola {
 
+// The first platform along the ray from `origin` in direction `dir` (need not be unit) within
+// `distance`: the hit point, looking through ragdoll bones, duelists and stuck projectiles.
+std::optional<engine::Vec2> FirstPlatformAlong(const engine::PhysicsWorld& world,
+                                               engine::Vec2 origin, engine::Vec2 dir,
+                                               float distance);
+
 // The top of the platform under x, looking down from `fromY` no further than `depth`; ragdoll
 // bones and stuck projectiles on the way are looked through.
 std::optional<float> PlatformTopBelow(const engine::PhysicsWorld& world, float x, float fromY,
