@@ -6,7 +6,7 @@
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/services/ads_network_controller.h"

@@ -15,7 +15,7 @@
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/standing_room.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/game_catalogues.h"
+#include "game/hub/game_catalogues.h"
 
 namespace parabola {
 namespace {

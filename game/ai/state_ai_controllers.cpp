@@ -7,7 +7,7 @@
 #include "game/ai/shot_ai_state.h"
 #include "game/duel/endgame_player_state.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 
 namespace parabola {
 

@@ -11,9 +11,9 @@
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/hub/data_manager.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace parabola {

@@ -1,6 +1,6 @@
 #include "game/duel/duel_feedback.h"
 
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 #include "game/services/audio_assistant.h"
 
 namespace parabola {

@@ -5,9 +5,9 @@
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/body_parts.h"
 #include "game/foundation/daily_quest_ids.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/group_chat_action.h"
+#include "game/hub/data_manager.h"
 #include "game/profile/user_profile_controller.h"
 
 namespace parabola {

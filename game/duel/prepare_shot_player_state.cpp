@@ -16,8 +16,8 @@
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/hub/data_manager.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {

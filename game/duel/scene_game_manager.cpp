@@ -6,10 +6,10 @@
 #include "game/duel/camera_controller.h"
 #include "game/duel/duel_feedback.h"
 #include "game/duel/scene_controller.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
-#include "game/foundation/game_catalogues.h"
 #include "game/foundation/string_helper.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/game_catalogues.h"
 #include "game/services/analytics_helper.h"
 
 namespace parabola {

@@ -1,7 +1,7 @@
 #include "game/match_ui/match_hud_services.h"
 
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 #include "game/profile/user_profile_controller.h"
 
 namespace parabola {

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/hub/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/ui_in_game_tow_player.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/profile/currency_math.h"
 #include "game/profile/data_shop_controller.h"
@@ -42,18 +41,6 @@ std::vector<int> IdsOf(const std::vector<Record>* catalogue, const IdMap<N>& map
 constexpr int kWinId = static_cast<int>(IdAchivement::WIN);
 
 }  // namespace
-
-void UserProfileController::Init(DataManager* hub) {
-    ProfileLinks links;
-    if (hub) {
-        links.prefs = hub->prefs;
-        links.events = hub->eventManager;
-        links.dataShop = hub->dataShop;
-    }
-    if (isInit) return;
-    dataController = hub;
-    Init(links);
-}
 
 void UserProfileController::Init(const ProfileLinks& links) {
     if (isInit) return;
@@ -328,8 +315,8 @@ void UserProfileController::CheckTiers(AchivementFamily family, int counter) {
     for (const AchivementTier& tier : TiersOf(family)) {
         if (counter < tier.threshold) break;
         if (!IsHaveThisAchivement(tier.idAchivement)) {
-            if (dataController) {
-                dataController->YouGetNewAchivement(tier.idAchivement);
+            if (announceAchivement_) {
+                announceAchivement_(tier.idAchivement);
             } else {
                 YouGetNewAchivement(tier.idAchivement);
             }

@@ -40,7 +40,8 @@ class UserProfileController : public engine::Component {
     // The wall clock for the day count; the system clock when empty.
     std::function<Moment()> clock;
 
-    // Once per run; later calls do nothing.
+    // Once per run; later calls do nothing. The hub's overload is defined beside the hub
+    // (game/hub/), which sits above the profile.
     void Init(DataManager* dataController);
     void Init(const ProfileLinks& links);
     void LoadData();
@@ -115,6 +116,8 @@ class UserProfileController : public engine::Component {
 
     PlayerPrefManager prefs_ = PlayerPrefManager::Current();
     EventManager* events_ = nullptr;
+    // Set by the hub's Init: a new achievement is announced through the hub.
+    std::function<void(int)> announceAchivement_;
     const DataShopController* dataShop_ = nullptr;
 };
 

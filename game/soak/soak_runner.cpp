@@ -7,16 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/ai/autopilot.h"
-#include "game/duel/duel_scene.h"
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/state.h"
 #include "game/duel/state_player_controller.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/data_manager.h"
+#include "game/modes/duel_scene.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace parabola {

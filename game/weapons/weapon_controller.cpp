@@ -14,10 +14,10 @@
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
-#include "game/foundation/object_pool_manager.h"
 #include "game/foundation/string_helper.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/weapons/weapon_public.h"
 
 namespace parabola {

@@ -9,7 +9,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/projectile.h"
 #include "engine/render/renderer2d.h"
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"

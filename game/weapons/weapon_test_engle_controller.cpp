@@ -1,9 +1,9 @@
 #include "game/weapons/weapon_test_engle_controller.h"
 
 #include "game/duel/player_controller.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/object_pool_manager.h"
 
 namespace parabola {
 

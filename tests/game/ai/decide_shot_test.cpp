@@ -9,9 +9,9 @@
 #include "game/ai/decide_shot_tutonament_state.h"
 #include "game/ai/player_ai_controllers.h"
 #include "game/ai/shot_ai_state.h"
-#include "game/duel/duel_mode_controllers.h"
-#include "game/duel/scene_ai_online_controller.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/modes/duel_mode_controllers.h"
+#include "game/modes/scene_ai_online_controller.h"
 #include "tests/game/ai/ai_duel_fixture.h"
 
 namespace parabola::testing {

@@ -6,9 +6,9 @@
 #include "game/ai/autopilot.h"
 #include "game/ai/decide_shot_offline_state.h"
 #include "game/ai/shot_rules.h"
-#include "game/duel/duel_mode_controllers.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/modes/duel_mode_controllers.h"
 #include "tests/game/ai/ai_duel_fixture.h"
 
 namespace parabola::testing {

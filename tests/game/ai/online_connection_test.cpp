@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "game/ai/shot_ai_state.h"
-#include "game/duel/scene_ai_online_controller.h"
+#include "game/modes/scene_ai_online_controller.h"
 #include "tests/game/ai/ai_duel_fixture.h"
 #include "tests/support/local_http_server.h"
 

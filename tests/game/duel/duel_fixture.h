@@ -3,13 +3,13 @@
 #pragma once
 
 #include "game/duel/duel_feedback.h"
-#include "game/duel/duel_scene.h"
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/data_manager.h"
+#include "game/modes/duel_scene.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 
 namespace parabola::testing {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "game/duel/camera_controller.h"
-#include "game/duel/duel_mode_controllers.h"
 #include "game/duel/intro_player_state.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/modes/duel_mode_controllers.h"
 #include "tests/game/duel/duel_fixture.h"
 
 namespace parabola::testing {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/game_catalogues.h"
 #include "game/game_module.h"
+#include "game/hub/game_catalogues.h"
 #include "game/profile/content_paths.h"
 #include "tests/support/engine_fixture.h"
 

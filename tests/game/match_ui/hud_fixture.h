@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/ui_screen.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/hub/data_manager.h"
 #include "game/match_ui/hud_no_drag_zones.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/match_ui_templates.h"

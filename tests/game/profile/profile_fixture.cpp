@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "game/foundation/game_catalogues.h"
+#include "game/hub/game_catalogues.h"
 #include "game/profile/content_paths.h"
 
 namespace parabola::testing {

@@ -4,8 +4,8 @@
 
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/daily_quest_ids.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/data_manager.h"
 #include "game/profile/user_profile_controller.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 #include "tests/game/profile/profile_fixture.h"

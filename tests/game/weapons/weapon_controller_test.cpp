@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "game/foundation/data_manager.h"
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/weapons/weapon_public.h"
 #include "tests/game/weapons/weapon_fixture.h"
 

@@ -1,14 +1,14 @@
-#include "game/foundation/scene_start_manager.h"
+#include "game/hub/scene_start_manager.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/screen_size.h"
 #include "game/foundation/start_screen_view.h"
+#include "game/hub/data_manager.h"
 
 namespace parabola {
 

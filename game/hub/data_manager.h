@@ -14,7 +14,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/first_layer_keys.h"
 #include "game/foundation/game_modes.h"
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
 #include "game/profile/player_pref_manager.h"
 

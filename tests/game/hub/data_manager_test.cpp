@@ -1,12 +1,12 @@
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/placeholder_screen.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 
 namespace parabola {

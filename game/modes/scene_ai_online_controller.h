@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/sequence.h"
-#include "game/duel/duel_mode_controllers.h"
+#include "game/modes/duel_mode_controllers.h"
 #include "game/services/check_internet.h"
 
 namespace parabola {

@@ -1,4 +1,4 @@
-#include "game/duel/duel_scene.h"
+#include "game/modes/duel_scene.h"
 
 #include "engine/core/engine.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -10,11 +10,11 @@
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/camera_controller.h"
-#include "game/duel/duel_mode_controllers.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
-#include "game/foundation/data_manager.h"
-#include "game/foundation/placeholder_screen.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/placeholder_screen.h"
+#include "game/modes/duel_mode_controllers.h"
 
 namespace parabola {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/object_pool_manager.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

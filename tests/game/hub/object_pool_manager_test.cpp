@@ -1,12 +1,12 @@
-#include "game/foundation/object_pool_manager.h"
+#include "game/hub/object_pool_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/foundation/data_manager.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/data_manager.h"
 #include "game/profile/weapon_shop_data.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 

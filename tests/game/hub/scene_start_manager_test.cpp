@@ -1,11 +1,11 @@
-#include "game/foundation/scene_start_manager.h"
+#include "game/hub/scene_start_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/data_manager.h"
-#include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/start_screen_view.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/placeholder_screen.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 
 namespace parabola {

@@ -1,10 +1,10 @@
-#include "game/duel/scene_ai_online_controller.h"
+#include "game/modes/scene_ai_online_controller.h"
 
 #include "engine/core/object.h"
 #include "game/ai/player_ai_controllers.h"
 #include "game/duel/scene_state_controller.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/string_helper.h"
+#include "game/hub/data_manager.h"
 #include "game/ui/ui_canvas_popup.h"
 
 namespace parabola {

@@ -1,4 +1,4 @@
-#include "game/foundation/game_catalogues.h"
+#include "game/hub/game_catalogues.h"
 
 #include "game/profile/catalogue_loader.h"
 

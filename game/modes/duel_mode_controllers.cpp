@@ -1,14 +1,14 @@
-#include "game/duel/duel_mode_controllers.h"
+#include "game/modes/duel_mode_controllers.h"
 
 #include "engine/core/object.h"
 #include "game/ai/autopilot.h"
 #include "game/ai/player_ai_controllers.h"
 #include "game/duel/camera_controller.h"
-#include "game/duel/scene_ai_online_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
-#include "game/foundation/data_manager.h"
 #include "game/foundation/string_helper.h"
+#include "game/hub/data_manager.h"
+#include "game/modes/scene_ai_online_controller.h"
 #include "game/services/analytics_helper.h"
 
 namespace parabola {

@@ -1,12 +1,12 @@
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/foundation/data_config.h"
-#include "game/foundation/game_catalogues.h"
 #include "game/foundation/scene_names.h"
+#include "game/hub/game_catalogues.h"
 #include "game/profile/user_profile_controller.h"
 
 namespace parabola {

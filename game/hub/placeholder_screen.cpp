@@ -1,11 +1,11 @@
-#include "game/foundation/placeholder_screen.h"
+#include "game/hub/placeholder_screen.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/foundation/data_manager.h"
+#include "game/hub/data_manager.h"
 
 namespace parabola {
 
