@@ -25,11 +25,11 @@
 #include "engine/render/render_floor.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
-#include "game/duel/duel_scene.h"
-#include "game/foundation/game_catalogues.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/game_module.h"
+#include "game/hub/game_catalogues.h"
+#include "game/modes/duel_scene.h"
 #include "game/profile/content_paths.h"
 #include "game/soak/soak_runner.h"
 
