@@ -15,9 +15,9 @@
 #pragma once
 
 #include <coroutine>
-#include <type_traits>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
