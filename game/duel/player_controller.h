@@ -10,6 +10,7 @@
 #include "game/duel/player_parameter.h"
 #include "game/duel/state_player_controller.h"
 #include "game/profile/character_shop_data.h"
+#include "game/weapons/weapon_duelist.h"
 
 namespace engine {
 class Collider;
@@ -25,7 +26,7 @@ class DataPlayerPublic;
 class SceneController;
 struct WeaponShopData;
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public WeaponDuelist {
   public:
     ~PlayerController() override;
 
@@ -67,6 +68,21 @@ class PlayerController : public engine::Component {
     // A projectile's damage: hit points (never below 0), the hp event, sounds, achievements,
     // the head-shot quest and the opponent's chat situations.
     virtual void Hp(float damage, const WeaponShopData* weaponData, int typehit, bool isPlaysound);
+
+    // What its projectiles and those that strike it see (player_duelist.cpp).
+    int IdDuelist() const override;
+    int IdWeaponHeld() const override;
+    engine::Object* DuelistRoot() const override;
+    engine::Vec2 ShotOrigin() const override;
+    engine::Vec2 ProbeOrigin() const override;
+    void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
+                 int typeHit) override;
+    void ShowBoneBlood(int indexBoneBlood) override;
+    engine::Object* BodyPartObject(TypeHit part) const override;
+    const std::vector<engine::Object*>* FxBlood() const override;
+    bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const override;
+    void HandCameraToOpponent() override;
+    engine::Object* SceneRoot() const override;
 
   protected:
     // The machine this kind of duelist runs; the AI duelists build their own.

@@ -7,17 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "game/duel/camera_controller.h"
-#include "game/duel/data_player_public.h"
-#include "game/duel/map_controller.h"
-#include "game/duel/player_controller.h"
-#include "game/duel/scene_controller.h"
-#include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/string_helper.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
+#include "game/weapons/weapon_duelist.h"
 #include "game/weapons/weapon_public.h"
 
 namespace parabola {
@@ -25,10 +20,6 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
-
-SceneController* Match() {
-    return SceneGameManager::instance ? SceneGameManager::instance->sceneController : nullptr;
-}
 
 }  // namespace
 
@@ -100,10 +91,11 @@ void WeaponController::Tick() {
     timeFlight += time().deltaTime;
     const engine::Vec2 at = transform().position();
     float minX = -100.0f, maxX = 100.0f, minY = -20.0f;
-    if (SceneController* m = Match(); m && m->mapController && m->mapController->arena) {
-        minX = m->mapController->arena->cameraMin.x - 20.0f;
-        maxX = m->mapController->arena->cameraMax.x + 20.0f;
-        minY = m->mapController->arena->cameraMin.y - 15.0f;
+    if (engine::Vec2 cameraMin, cameraMax;
+        playerController && playerController->ArenaCameraBounds(cameraMin, cameraMax)) {
+        minX = cameraMin.x - 20.0f;
+        maxX = cameraMax.x + 20.0f;
+        minY = cameraMin.y - 15.0f;
     }
     if (timeFlight > timeFlightMax || at.x < minX || at.x > maxX || at.y < minY) EndAsMiss();
 }
@@ -233,8 +225,7 @@ engine::Sequence WeaponController::ReportPlatformAfter(float seconds) {
     if (isEnded) co_return;
     isEnded = true;
     if (EventManagerIngame::instance && playerController)
-        EventManagerIngame::instance->SendHitPlatform.Raise(
-            playerController->parameterPlayer.idPlayer);
+        EventManagerIngame::instance->SendHitPlatform.Raise(playerController->IdDuelist());
     FinshFire();
 }
 
@@ -243,61 +234,55 @@ void WeaponController::EndAsMiss() {
     StopBody();
     isEnded = true;
     if (EventManagerIngame::instance && playerController)
-        EventManagerIngame::instance->SendHitPlatform.Raise(
-            playerController->parameterPlayer.idPlayer);
+        EventManagerIngame::instance->SendHitPlatform.Raise(playerController->IdDuelist());
     FinshFire();
 }
 
-PlayerController* WeaponController::PlayerOf(const engine::Collider& collider) {
+WeaponDuelist* WeaponController::PlayerOf(const engine::Collider& collider) {
     engine::Rigidbody2D* rb = engine::Rigidbody2D::Of(collider);
     for (engine::Object* o = rb ? rb->gameObject() : nullptr; o; o = o->parent())
-        if (auto* p = o->GetComponent<PlayerController>()) return p;
+        if (auto* p = o->GetComponent<WeaponDuelist>()) return p;
     return nullptr;
 }
 
 void WeaponController::ColliderPlayer(const engine::ContactInfo& contact) {
     if (isStop || isEnded) return;
-    PlayerController* struck = PlayerOf(*contact.other);
+    WeaponDuelist* struck = PlayerOf(*contact.other);
     playerCollision = struck;
     if (!struck || !playerController) return;
-    if (struck->parameterPlayer.idPlayer == playerController->parameterPlayer.idPlayer) return;
+    if (struck->IdDuelist() == playerController->IdDuelist()) return;
     StopBody();
     isEnded = true;
     ShowClingCharacter(*struck, contact.other->Name());
-    struck->parameterPlayer.weaponChildCurrent = this;
     float damage = data ? data->damage1 : 20.0f;
     if (typeHit == TypeHit::HEAD) damage *= data ? data->rateDamgeHead : 1.5f;
-    struck->Hp(damage, data, static_cast<int>(typeHit), true);
+    struck->TakeHit(*this, damage, data, static_cast<int>(typeHit));
     if (EventManagerIngame::instance)
-        EventManagerIngame::instance->SendHitPlayer.Raise(
-            playerController->parameterPlayer.idPlayer, this, static_cast<int>(typeHit));
+        EventManagerIngame::instance->SendHitPlayer.Raise(playerController->IdDuelist(), this,
+                                                          static_cast<int>(typeHit));
     FinshFire();
     ShowFxBlood(typeHit);
 }
 
-void WeaponController::ShowClingCharacter(PlayerController& struck, std::string_view name) {
+void WeaponController::ShowClingCharacter(WeaponDuelist& struck, std::string_view name) {
     const BodyPartHit hit = BodyPartOfCollider(name);
     typeHit = hit.typeHit;
-    DataPlayerPublic* d = struck.dataPlayerStatic;
-    if (!d) return;
+    if (!struck.FxBlood()) return;  // no look's data: nothing to cling to
     engine::Object* follow = nullptr;
-    for (engine::Object* c : struck.gameObject()->children())
+    for (engine::Object* c : struck.DuelistRoot()->children())
         if (c->name == hit.followField) follow = c;
     if (follow) gameObject()->SetParent(follow, true);
     for (int hook : hit.bloodHooks)
-        if (hook >= 0) d->ShowBoneBlood(hook);
+        if (hook >= 0) struck.ShowBoneBlood(hook);
 }
 
 void WeaponController::ShowFxBlood(TypeHit part) {
-    PlayerController* struck = playerCollision;
-    if (!struck || !struck->dataPlayerStatic) return;
-    DataPlayerPublic* d = struck->dataPlayerStatic;
-    const size_t i = static_cast<size_t>(part);
-    if (i >= d->naturalCollider.size() || !d->naturalCollider[i]) return;
-    engine::Rigidbody2D* rb = engine::Rigidbody2D::Of(*d->naturalCollider[i]);
-    tempTrans = rb ? rb->gameObject() : nullptr;
+    WeaponDuelist* struck = playerCollision;
+    const std::vector<engine::Object*>* fxBlood = struck ? struck->FxBlood() : nullptr;
+    if (!fxBlood) return;
+    tempTrans = struck->BodyPartObject(part);
     if (!tempTrans) return;
-    for (engine::Object* fx : d->listFxBlood) {
+    for (engine::Object* fx : *fxBlood) {
         if (!fx || fx->activeSelf()) continue;
         fx->SetParent(tempTrans, false);
         fx->transform.localPosition = {};
@@ -309,11 +294,7 @@ void WeaponController::ShowFxBlood(TypeHit part) {
 
 void WeaponController::FinshFire() {
     if (boxCollider2d) boxCollider2d->SetEnabled(false);
-    if (SceneController* m = Match(); m && playerController && m->listPlayer.size() >= 2) {
-        const int id = playerController->parameterPlayer.idPlayer;
-        PlayerController* next = m->listPlayer[id == 1 ? 0 : 1];
-        if (CameraController* cam = m->cameraController) cam->ChangeMoveToPlayer(next);
-    }
+    if (playerController) playerController->HandCameraToOpponent();
     CountHideWeapon();
 }
 
@@ -332,9 +313,8 @@ void WeaponController::DisableWeapone() {
     isAbleDamageTrigger = true;
     isMove = false;
     // Back under the scene root, so a duelist's bone does not carry a pooled weapon.
-    if (SceneGameManager::instance &&
-        gameObject()->parent() != SceneGameManager::instance->gameObject())
-        gameObject()->SetParent(SceneGameManager::instance->gameObject(), true);
+    engine::Object* root = playerController ? playerController->SceneRoot() : nullptr;
+    if (root && gameObject()->parent() != root) gameObject()->SetParent(root, true);
     gameObject()->SetActive(false);
     ReturnToPool();
 }

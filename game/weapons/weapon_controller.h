@@ -19,7 +19,7 @@ class Collider;
 
 namespace parabola {
 
-class PlayerController;
+class WeaponDuelist;
 class WeaponPublic;
 
 // Where a struck collider name lands: the part, the follow point and the bone-blood hooks.
@@ -47,7 +47,7 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     static constexpr const char* kBoxFoodLeftDown = "BoxFoodLeftDown";
     static constexpr const char* kBoxFoodRigtDown = "BoxFoodRigtDown";
 
-    PlayerController* playerController = nullptr;  // the shooter
+    WeaponDuelist* playerController = nullptr;  // the shooter
     engine::Rigidbody2D* rig2d = nullptr;
     engine::Object* mTrans = nullptr;
     engine::Object* mObj = nullptr;
@@ -58,7 +58,7 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     WeaponPublic* weaponPublic = nullptr;
     engine::Vec2 tempVector3{};
     engine::Collider* boxCollider2d = nullptr;
-    PlayerController* playerCollision = nullptr;
+    WeaponDuelist* playerCollision = nullptr;
     float currentSpeed = 0.0f;
     engine::Vec2 direction{};
     bool isStop = false;
@@ -70,7 +70,7 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     int indexSave = -1;
     const WeaponShopData* data = nullptr;
     TypeHit typeHit = TypeHit::BODY;
-    PlayerController* playerCompetitor = nullptr;
+    WeaponDuelist* playerCompetitor = nullptr;
     float ableAttackMinY = 0.0f;
     float ableAttackMaxY = 0.0f;
     float rangerBonusY = 1.0f;
@@ -111,10 +111,10 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     virtual void GetInfoCompetitorMiss();
 
     // Sets typeHit, attaches the weapon to the struck bone and calls the bone-blood hooks.
-    void ShowClingCharacter(PlayerController& struck, std::string_view colliderName);
+    void ShowClingCharacter(WeaponDuelist& struck, std::string_view colliderName);
     void ShowFxBlood(TypeHit part);
     // The duelist a collider belongs to, or nullptr.
-    static PlayerController* PlayerOf(const engine::Collider& collider);
+    static WeaponDuelist* PlayerOf(const engine::Collider& collider);
 
     // The shooter's own body lets its projectile through.
     bool AllowContact2D(const engine::Collider& self, const engine::Collider& other) override;

@@ -1,11 +1,10 @@
 #include "game/weapons/weapon_launch.h"
 
 #include "engine/core/object.h"
-#include "game/duel/data_player_public.h"
-#include "game/duel/player_controller.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/weapon_controller.h"
+#include "game/weapons/weapon_duelist.h"
 #include "game/weapons/weapon_templates.h"
 #include "game/weapons/weapon_test_engle_controller.h"
 
@@ -19,41 +18,35 @@ ObjectPoolManager* Pool() {
     return pool;
 }
 
-engine::Vec2 ShotPoint(PlayerController& shooter) {
-    DataPlayerPublic* d = shooter.dataPlayerStatic;
-    if (d && d->transShotBoneFollow) return d->transShotBoneFollow->transform.position();
-    return shooter.transform().position() + engine::Vec2{0.0f, 1.5f};
-}
-
 // A projectile of the shooter's weapon, owned by it and placed at its shot bone.
-WeaponController* Place(PlayerController& shooter) {
+WeaponController* Place(WeaponDuelist& shooter) {
     ObjectPoolManager* pool = Pool();
     if (!pool) return nullptr;
-    engine::Object* o = pool->SpawnWeapon(shooter.parameterPlayer.idWeapon);
+    engine::Object* o = pool->SpawnWeapon(shooter.IdWeaponHeld());
     if (!o) return nullptr;
     auto* weapon = o->GetComponent<WeaponController>();
     if (!weapon) return nullptr;
     weapon->playerController = &shooter;
-    o->transform.SetPosition(ShotPoint(shooter));
+    o->transform.SetPosition(shooter.ShotOrigin());
     return weapon;
 }
 
 }  // namespace
 
-WeaponController* LaunchWeapon(PlayerController& shooter, float angleDeg, float force) {
+WeaponController* LaunchWeapon(WeaponDuelist& shooter, float angleDeg, float force) {
     WeaponController* weapon = Place(shooter);
     if (weapon) weapon->Fire(force, angleDeg, false);
     return weapon;
 }
 
-WeaponController* LaunchWeaponAtTarget(PlayerController& shooter, engine::Vec2 target,
+WeaponController* LaunchWeaponAtTarget(WeaponDuelist& shooter, engine::Vec2 target,
                                        float angleDeg) {
     WeaponController* weapon = Place(shooter);
     if (weapon) weapon->Fire(target, angleDeg, true);
     return weapon;
 }
 
-WeaponTestEngleController* LaunchWeaponTestEngle(PlayerController& shooter, engine::Vec2 target,
+WeaponTestEngleController* LaunchWeaponTestEngle(WeaponDuelist& shooter, engine::Vec2 target,
                                                  float angleDeg) {
     ObjectPoolManager* pool = Pool();
     if (!pool) return nullptr;
@@ -62,9 +55,7 @@ WeaponTestEngleController* LaunchWeaponTestEngle(PlayerController& shooter, engi
     auto* probe = o->GetComponent<WeaponTestEngleController>();
     if (!probe) return nullptr;
     probe->playerController = &shooter;
-    DataPlayerPublic* d = shooter.dataPlayerStatic;
-    o->transform.SetPosition(d && d->pointShot ? d->pointShot->transform.position()
-                                               : ShotPoint(shooter));
+    o->transform.SetPosition(shooter.ProbeOrigin());
     probe->engleFire = angleDeg;
     probe->Fire(target, angleDeg, true);
     return probe;

@@ -1,9 +1,9 @@
 #include "game/weapons/weapon_test_engle_controller.h"
 
-#include "game/duel/player_controller.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
+#include "game/weapons/weapon_duelist.h"
 
 namespace parabola {
 
@@ -23,7 +23,7 @@ void WeaponTestEngleController::ColliderFlatForm(const engine::ContactInfo&) {
 
 void WeaponTestEngleController::ColliderPlayer(const engine::ContactInfo& contact) {
     if (isEnded) return;
-    PlayerController* struck = PlayerOf(*contact.other);
+    WeaponDuelist* struck = PlayerOf(*contact.other);
     if (!struck || struck == playerController) return;
     Report(true);
 }

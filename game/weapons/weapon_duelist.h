@@ -1,0 +1,49 @@
+// What a projectile needs of a duelist and of the match it stands in: who it is, where it shoots
+// from, what a hit does to it, and the arena bounds, camera hand-over and scene root around it.
+// The duel's PlayerController implements it, so weapons never reach into the duel.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec2.h"
+#include "game/foundation/body_parts.h"
+
+namespace engine {
+class Object;
+}
+
+namespace parabola {
+
+class WeaponController;
+struct WeaponShopData;
+
+class WeaponDuelist {
+  public:
+    virtual ~WeaponDuelist() = default;
+
+    virtual int IdDuelist() const = 0;                // ID_PLAYER
+    virtual int IdWeaponHeld() const = 0;             // IdWeapon
+    virtual engine::Object* DuelistRoot() const = 0;  // its bone-follow points are children
+    // The shot bone's position, or a point above the feet without one.
+    virtual engine::Vec2 ShotOrigin() const = 0;
+    // The aim probe's start: the shot point when there is one, else ShotOrigin.
+    virtual engine::Vec2 ProbeOrigin() const = 0;
+
+    // A projectile struck it: remembers the projectile and takes the damage.
+    virtual void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
+                         int typeHit) = 0;
+    virtual void ShowBoneBlood(int indexBoneBlood) = 0;
+    // The body object of a part's collider, or nullptr.
+    virtual engine::Object* BodyPartObject(TypeHit part) const = 0;
+    // The blood effects it carries, or nullptr without the look's data.
+    virtual const std::vector<engine::Object*>* FxBlood() const = 0;
+
+    // The match around it. Bounds: false when no arena is built.
+    virtual bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const = 0;
+    // Hands the camera to the other duelist after this one's shot.
+    virtual void HandCameraToOpponent() = 0;
+    // The object a spent projectile goes back under, or nullptr.
+    virtual engine::Object* SceneRoot() const = 0;
+};
+
+}  // namespace parabola
