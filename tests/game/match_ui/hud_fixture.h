@@ -8,7 +8,6 @@
 #include "engine/ui/ui_screen.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
-#include "game/match_ui/hud_no_drag_zones.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/match_ui/ui_chat_controller.h"
@@ -30,7 +29,6 @@ class HudTest : public GameSceneTest {
         engine::UiScreen::Pin(std::nullopt);
         UiHubLink::instance = nullptr;
         MatchHudServices::Get() = MatchHudServices{};
-        HudNoDragZones::Clear();
     }
 
     // Builds the scene for a mode and lets the layer manager open the HUD.

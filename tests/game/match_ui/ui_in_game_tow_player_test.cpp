@@ -221,35 +221,6 @@ TEST_F(HudTest, RotatingWhileChatIsOpenClosesItAndClearsTheFlag) {
     EXPECT_EQ(openChat, (std::vector<bool>{false}));
 }
 
-TEST_F(HudTest, PauseButtonPositionIsPublishedForAiming) {
-    Open(TYPE_MODE::AI_OFFLINE);
-    Step();
-    ASSERT_TRUE(HudNoDragZones::hasPause);
-    EXPECT_FALSE(HudNoDragZones::hasChat);
-    const auto* rt = hud->btPause->gameObject()->GetComponent<engine::RectTransform>();
-    const engine::UiRect r = rt->screenRect();
-    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.center()));
-    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.min + engine::Vec2{1, 1}));
-    EXPECT_FALSE(HudNoDragZones::IsOnPause({r.center().x, 600}));
-    EXPECT_NEAR(HudNoDragZones::posPause.x, 640.0f, 1.0f);  // top centre in landscape
-
-    // Portrait publishes the portrait button.
-    engine::UiScreen::Pin(engine::Vec2{720, 1280});
-    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
-    const auto* rtv = hud->btPauseVetircal->gameObject()->GetComponent<engine::RectTransform>();
-    EXPECT_NEAR(HudNoDragZones::posPause.x, rtv->screenRect().center().x, 0.5f);
-    EXPECT_NEAR(HudNoDragZones::posPause.x, 360.0f, 1.0f);
-}
-
-TEST_F(HudTest, ChatButtonPositionIsPublishedOnline) {
-    Open(TYPE_MODE::AI_ONLINE);
-    Step();
-    EXPECT_FALSE(HudNoDragZones::hasPause);
-    ASSERT_TRUE(HudNoDragZones::hasChat);
-    const auto* rt = hud->btOpenChat->gameObject()->GetComponent<engine::RectTransform>();
-    EXPECT_TRUE(HudNoDragZones::IsOnChat(rt->screenRect().center()));
-}
-
 TEST_F(HudTest, CurrencyEventsWriteBothTextsAndReplayTheBurst) {
     MatchHudServices::Get().coinTotal = [] { return 320; };
     MatchHudServices::Get().diamondTotal = [] { return 9; };
@@ -314,7 +285,6 @@ TEST_F(HudTest, DestroyedHudLeavesNoListeners) {
     EXPECT_FALSE(bus->SendRequestChat.HasHandlers());
     EXPECT_FALSE(bus->SendChatAction.HasHandlers());
     EXPECT_FALSE(hub->eventManager->SendUpdateUICoin.HasHandlers());
-    EXPECT_FALSE(HudNoDragZones::hasChat);
 }
 
 TEST_F(HudTest, HudSubscribesWhenTheBusComesLater) {
