@@ -323,7 +323,6 @@ void UIInGameTowPlayer::ClickBtResume() {
 void UIInGameTowPlayer::ClickBtMainMenu() {
     // The match is abandoned: no result, no reward.
     engine().time.timeScale = 1.0f;
-    UiHubLink::Get().fisrtLayer = UICanvasKey::CANVAS_LOBBY;
     if (DataManager::instance)
         DataManager::instance->LoadLevel(std::string(kSceneLobby), first_layer::CANVAS_LOBBY);
     else

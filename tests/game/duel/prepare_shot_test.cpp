@@ -1,5 +1,6 @@
 // Aiming: the pull gives angle and force, the duelist faces the shot, the read-out and dots
-// follow, and touches are refused early in the turn, while paused (the HUD buttons: match_ui/hud_aim_test).
+// follow, and touches are refused early in the turn, while paused (the HUD buttons:
+// match_ui/hud_aim_test).
 #include <gtest/gtest.h>
 
 #include <cmath>

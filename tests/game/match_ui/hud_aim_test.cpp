@@ -62,8 +62,8 @@ class HudAimTest : public DuelTest {
     }
 
     bool DragSoundPlayed() const {
-        return std::count(feedback.sounds.begin(), feedback.sounds.end(),
-                          "PlayerArcherDragArrow") > 0;
+        return std::count(feedback.sounds.begin(), feedback.sounds.end(), "PlayerArcherDragArrow") >
+               0;
     }
 
     UIInGameTowPlayer* hud = nullptr;

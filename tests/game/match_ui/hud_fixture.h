@@ -22,12 +22,10 @@ class HudTest : public GameSceneTest {
     void SetUp() override {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
         RegisterMatchUiTemplates(engine.templates);
-        UiHubLink::instance = &link;
         MatchHudServices::Get() = MatchHudServices{};
     }
     void TearDown() override {
         engine::UiScreen::Pin(std::nullopt);
-        UiHubLink::instance = nullptr;
         MatchHudServices::Get() = MatchHudServices{};
     }
 
@@ -39,7 +37,7 @@ class HudTest : public GameSceneTest {
         hub->type_mode = static_cast<int>(mode);
         hub->listIDCharacterPlayer = std::move(heroes);
         bus = Make("EventManagerIngame")->AddComponent<EventManagerIngame>();
-        link.fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+        hub->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
         manager = Make("UICanvasController")->AddComponent<UICanvasController>();
         manager->data = DataUICanvas::FromRegistry();
         Step();
@@ -48,6 +46,12 @@ class HudTest : public GameSceneTest {
         bus->SendPauseGame.Add(this, 1, [this] { ++pauses; });
         bus->SendResumeGame.Add(this, 2, [this] { ++resumes; });
         bus->SendOpenChat.Add(this, 3, [this](bool open) { openChat.push_back(open); });
+    }
+
+    // Turns the pinned screen; the layer manager notices within a second and tells the layers.
+    void Turn(engine::Vec2 size) {
+        engine::UiScreen::Pin(size);
+        StepSeconds(1.1f);
     }
 
     static bool Active(engine::Object* o) { return o && o->activeSelf(); }
@@ -61,7 +65,6 @@ class HudTest : public GameSceneTest {
         return names;
     }
 
-    UiHubLink link;
     DataManager* hub = nullptr;
     EventManagerIngame* bus = nullptr;
     UICanvasController* manager = nullptr;

@@ -155,7 +155,6 @@ TEST_F(HudTest, MainMenuRestoresTimeAndLoadsTheLobby) {
     hud->btMainMenu->Click();
     EXPECT_EQ(engine.time.timeScale, 1.0f);
     EXPECT_EQ(hub->fisrtLayer, first_layer::CANVAS_LOBBY);
-    EXPECT_EQ(link.fisrtLayer, UICanvasKey::CANVAS_LOBBY);
     Step();
     EXPECT_EQ(ActiveScene(), kSceneLobby);
 }
@@ -211,8 +210,7 @@ TEST_F(HudTest, RotatingWhileChatIsOpenClosesItAndClearsTheFlag) {
     Open(TYPE_MODE::AI_ONLINE);
     hud->ClickBtOpenMenuChat();
     openChat.clear();
-    engine::UiScreen::Pin(engine::Vec2{720, 1280});
-    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
+    Turn(engine::Vec2{720, 1280});
     EXPECT_FALSE(hud->isLandscape);
     EXPECT_TRUE(Active(hud->objVetical));
     EXPECT_FALSE(Active(hud->objHorizontal));
@@ -289,7 +287,7 @@ TEST_F(HudTest, DestroyedHudLeavesNoListeners) {
 
 TEST_F(HudTest, HudSubscribesWhenTheBusComesLater) {
     CreateDataHub(scene());
-    link.fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+    DataManager::instance->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
     manager = Make("UICanvasController")->AddComponent<UICanvasController>();
     manager->data = DataUICanvas::FromRegistry();
     Step();
