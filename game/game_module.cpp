@@ -98,7 +98,11 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
     std::string wanted = options.Get("scene", "start");
     if (wanted == "start") return std::string(kSceneStart);
     if (wanted == "lobby") return std::string(kSceneLobby);
-    if (wanted == "duel") return std::string(kSceneAIOffline);
+    if (wanted == "duel") {
+        // The hub's own mode and heroes, handed over as the versus screen would.
+        SetPendingDuelLaunch(DuelLaunch{static_cast<int>(TYPE_MODE::AI_OFFLINE), 1, 2});
+        return std::string(kSceneAIOffline);
+    }
     if (wanted == "birds") return std::string(kSceneBirds);
     for (std::string_view name : kSceneBuildOrder)
         if (wanted == name) return std::string(name);

@@ -71,6 +71,16 @@ Vec2 App::WorldToScreen(Vec2 world) {
     return c.WorldToScreen(world);
 }
 
+void App::ResizeScreen(int width, int height) {
+    if (backend_ && !backend_->Resize(width, height)) {
+        Log::Error("could not resize the screen to " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return;
+    }
+    options_.width = width;
+    options_.height = height;
+}
+
 bool App::StopRequested() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
     SDL_PumpEvents();
@@ -123,7 +133,10 @@ bool App::RunFrame() {
     Engine& eng = *engine_;
     eng.input.BeginFrame();
     PumpEvents();
-    if (script_) script_->Apply(frame_, eng.input, [this](Vec2 w) { return WorldToScreen(w); });
+    if (script_)
+        script_->Apply(
+            frame_, eng.input, [this](Vec2 w) { return WorldToScreen(w); },
+            [this](int w, int h) { ResizeScreen(w, h); });
 
     double realDelta = options_.dt;
     if (!options_.headless) {

@@ -53,6 +53,8 @@ class App {
 
     // Screen to world through the main camera of the moment.
     Vec2 WorldToScreen(Vec2 world);
+    // The window (or the headless target) becomes this size, as if the player had resized it.
+    void ResizeScreen(int width, int height);
 
   private:
     void PumpEvents();

@@ -29,6 +29,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (!(words >> action)) return fail("expected an action");
         if (action == "back") {
             e.kind = ScriptedEvent::Kind::Back;
+        } else if (action == "resize") {
+            e.kind = ScriptedEvent::Kind::Resize;
+            int w = 0, h = 0;
+            if (!(words >> w >> h)) return fail("expected a width and a height");
+            if (w <= 0 || h <= 0) return fail("width and height must be positive");
+            e.point = {float(w), float(h)};
         } else {
             if (action == "press")
                 e.kind = ScriptedEvent::Kind::Press;
@@ -77,12 +83,13 @@ void InputScript::Add(const ScriptedEvent& event) {
     events_.insert(it, event);
 }
 
-void InputScript::Apply(int64_t frame, Input& input,
-                        const std::function<Vec2(Vec2)>& worldToScreen) const {
+void InputScript::Apply(int64_t frame, Input& input, const std::function<Vec2(Vec2)>& worldToScreen,
+                        const std::function<void(int, int)>& resize) const {
     auto it = std::lower_bound(events_.begin(), events_.end(), frame,
                                [](const ScriptedEvent& e, int64_t f) { return e.frame < f; });
     for (; it != events_.end() && it->frame == frame; ++it) {
-        Vec2 p = it->world && worldToScreen ? worldToScreen(it->point) : it->point;
+        const bool world = it->world && worldToScreen && it->kind != ScriptedEvent::Kind::Resize;
+        Vec2 p = world ? worldToScreen(it->point) : it->point;
         switch (it->kind) {
             case ScriptedEvent::Kind::Press:
                 input.Press(p);
@@ -95,6 +102,9 @@ void InputScript::Apply(int64_t frame, Input& input,
                 break;
             case ScriptedEvent::Kind::Back:
                 input.Back();
+                break;
+            case ScriptedEvent::Kind::Resize:
+                if (resize) resize(int(it->point.x), int(it->point.y));
                 break;
         }
     }

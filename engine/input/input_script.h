@@ -1,6 +1,7 @@
 // Scripted pointer input for headless runs and tests. One event per line:
 //   FRAME press|move|release [world] X Y
 //   FRAME back
+//   FRAME resize W H        (the window, or the offscreen target, becomes W x H pixels)
 // Coordinates are screen pixels, or world units with "world" (converted through the main camera
 // of that frame). '#' starts a comment.
 #pragma once
@@ -15,11 +16,11 @@
 namespace engine {
 
 struct ScriptedEvent {
-    enum class Kind { Press, Move, Release, Back };
+    enum class Kind { Press, Move, Release, Back, Resize };
     int64_t frame = 0;
     Kind kind = Kind::Press;
     bool world = false;
-    Vec2 point;
+    Vec2 point;  // a Resize carries its width and height here
 };
 
 class InputScript {
@@ -29,8 +30,9 @@ class InputScript {
     static std::optional<InputScript> Load(const std::string& path, std::string* error);
 
     void Add(const ScriptedEvent& event);
-    // Feeds the events of this frame, in file order.
-    void Apply(int64_t frame, Input& input, const std::function<Vec2(Vec2)>& worldToScreen) const;
+    // Feeds the events of this frame, in file order; resizes go to `resize`.
+    void Apply(int64_t frame, Input& input, const std::function<Vec2(Vec2)>& worldToScreen,
+               const std::function<void(int, int)>& resize = {}) const;
     const std::vector<ScriptedEvent>& events() const { return events_; }
     int64_t LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 

@@ -69,6 +69,15 @@ class RenderBackend {
         return std::nullopt;
     }
 
+    // Changes the size drawn to: a window asks the system for that size (it arrives as a usual
+    // window resize), an offscreen target gets a new surface of it. False when the size is not
+    // positive or the backend cannot change it.
+    virtual bool Resize(int width, int height) {
+        (void)width;
+        (void)height;
+        return false;
+    }
+
     // A window backend reports resizes and close requests through the app's event pump, not here.
     virtual bool IsWindow() const { return false; }
     // Drawing pixels per pointer unit: above 1 on a high-density display, where the system

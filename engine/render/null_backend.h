@@ -11,6 +11,12 @@ class NullRenderBackend final : public RenderBackend {
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+    bool Resize(int width, int height) override {
+        if (width <= 0 || height <= 0) return false;
+        width_ = width;
+        height_ = height;
+        return true;
+    }
     void BeginFrame(Color) override {}
     void EndFrame() override {}
     void FillPolygon(std::span<const Vec2>, Color) override {}

@@ -86,6 +86,34 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const Backend
     return b;
 }
 
+bool SdlRenderBackend::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (window_) {
+        SDL_SetWindowSize(window_, width, height);
+        return true;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        LogSdlFailure("cannot resize the offscreen surface");
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        LogSdlFailure("cannot resize the offscreen renderer");
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    text_.reset();  // its textures belong to the old renderer
+    ForgetRenderFloorLoad(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    renderer_ = renderer;
+    FinishSetup();
+    return true;
+}
+
 void SdlRenderBackend::FinishSetup() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))

@@ -35,6 +35,7 @@ class SdlRenderBackend final : public RenderBackend {
     bool SaveScreenshot(const std::string& path) override;
     std::vector<Color> ReadPixels() override;
     std::optional<Color> ReadPixel(int x, int y) override;
+    bool Resize(int width, int height) override;
     bool IsWindow() const override { return window_ != nullptr; }
     Vec2 PixelsPerPoint() const override;
 

@@ -115,8 +115,8 @@ void MoveToPlayerState::StartState() {
         EventManagerIngame::instance->SendRequestExtentCamera.Add(
             this, kExtentTag, [this](float f, float m) { ExtentSizeCamera(f, m); });
     if (EventManager* bus = OutOfMatchBus())
-        bus->SendEventChangeSolutionScreen.Add(
-            this, kSolutionTag, [this](float r, bool l) { UpdateSolutionScreen(r, l); });
+        bus->SendEventChangeSolutionScreen.Add(this, kSolutionTag,
+                                               [this](float r, bool l) { RefitToScreen(r, l); });
     isResetSizeCamera = true;
     UpdateSolutionScreen(0.0f, cameraController->IsLandscape());
 }
@@ -136,6 +136,15 @@ void MoveToPlayerState::ExtentSizeCamera(float forceCurrent, float forceMax) {
     if (isResetSizeCamera || forceMax <= 0.0f) return;
     cameraController->SetSize(sizeMin +
                               std::min(forceCurrent, forceMax) / forceMax * (sizeMax - sizeMin));
+}
+
+void MoveToPlayerState::RefitToScreen(float screenRatio, bool isLandscape) {
+    UpdateSolutionScreen(screenRatio, isLandscape);
+    CameraController& c = *cameraController;
+    if (c.Size() < sizeMin)
+        c.SetSize(sizeMin);
+    else if (c.Size() > sizeMin)
+        isResetSizeCamera = true;
 }
 
 void MoveToPlayerState::EndState() {

@@ -69,6 +69,9 @@ class MoveToPlayerState : public CameraState, public CameraSizeBounds {
     void UpdateState() override;
     void EndState() override;
     virtual void ExtentSizeCamera(float forceCurrent, float forceMax);
+    // The screen turned: new bounds, and the size brought into them (widened at once when the
+    // new minimum is larger, shrunk frame by frame as at the turn start when it is smaller).
+    void RefitToScreen(float screenRatio, bool isLandscape);
 };
 
 class MoveFollowWeaponState : public CameraState, public CameraSizeBounds {

@@ -104,8 +104,7 @@ engine::Vec2 PrepareShotPlayerState::PointerInWorld() const {
 void PrepareShotPlayerState::UpdateState() {
     if (!isAniDrapWeaponDone) return;
     const engine::Input& input = engine::Engine::Current().input;
-    // The HUD buttons live in the match camera's world until the UI camera is in.
-    posMouseClick = PointerInWorld();
+    posMouseClick = input.pointerPosition();
     const SceneGameManager* root = SceneGameManager::instance;
     const bool chatOpen = root && root->isOpenChat;
     if (input.GetPointerDown() && !isPause && !chatOpen && !isDoingDrag && isNonClickBtChat() &&
@@ -258,16 +257,14 @@ engine::Sequence PrepareShotPlayerState::IeResumeGame() {
 bool PrepareShotPlayerState::isNonClickBtPause() const {
     const SceneGameManager* root = SceneGameManager::instance;
     if (!root) return true;
-    return !(std::abs(posMouseClick.x - root->posPause.x) < rangePosPause &&
-             std::abs(posMouseClick.y - root->posPause.y) < rangePosPause);
+    return !root->posPause.Contains(posMouseClick);
 }
 
 bool PrepareShotPlayerState::isNonClickBtChat() const {
     const SceneGameManager* root = SceneGameManager::instance;
     DataManager* hub = DataManager::instance;
     if (!root || !hub || hub->type_mode != static_cast<int>(TYPE_MODE::AI_ONLINE)) return true;
-    return !(std::abs(posMouseClick.x - root->posChat.x) < rangePosChat &&
-             std::abs(posMouseClick.y - root->posChat.y) < rangePosChat);
+    return !root->posChat.Contains(posMouseClick);
 }
 
 void PrepareShotPlayerState::ChangeShotState() {

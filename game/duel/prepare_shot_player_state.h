@@ -31,9 +31,7 @@ class PrepareShotPlayerState : public State {
     float distShotOrgin = 0.0f;
     int numberPointDirection = 5;
     float minShowPointDirection = 20.0f;  // percent of FORCE_MAX
-    float rangePosPause = 0.5f;
-    float rangePosChat = 1.0f;
-    engine::Vec2 posMouseClick{};
+    engine::Vec2 posMouseClick{};         // the pointer in screen pixels, where the HUD lays out
     bool isDoingPreShot = false;
     bool isPause = false;
     bool isPlaySoundDragArow = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vec2.h"
+#include "game/duel/hud_button_zone.h"
 
 namespace engine {
 class Object;
@@ -31,8 +32,10 @@ class SceneGameManager : public engine::Component {
     engine::Object* cameraUI = nullptr;
     EventManagerIngame* eventManagerIngame = nullptr;
     const ConfigAI* aiConfig = nullptr;
-    engine::Vec2 posPause{};
-    engine::Vec2 posChat{};
+    // Written by the HUD on every layout and every frame it is shown; the aiming state ignores
+    // presses inside them.
+    HudButtonZone posPause;
+    HudButtonZone posChat;
     bool isOpenChat = false;
 
     // Makes the match controller for a TYPE_MODE value; nullptr leaves the scene idle. The

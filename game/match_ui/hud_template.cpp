@@ -26,19 +26,21 @@ struct GroupLayout {
     float margin;
     float pauseY, pauseSize;
     Vec2 coinPos, gemPos;  // from the top centre
-    float bannerY, distanceY;
+    float bannerBottom;    // from the bottom edge
+    float distanceY;
     Vec2 chatSize;
     int textColumns;
     Vec2 mineAnchor, theirAnchor;  // from the top-left / top-right corners
 };
 
 // The distance read-out stays up while a duelist aims, so it sits high (in landscape between
-// the two duelist cards), clear of the duelist the camera centres; the turn banner, shown for
-// a moment, comes below it.
+// the two duelist cards), clear of the duelist the camera centres. The turn banner, shown for
+// the first second of a turn, sits low over the ground under the duelists' feet: above them
+// it would cover the aiming duelist's head and the angle and force read-out over it.
 const GroupLayout kLandscape{{380, 104}, 22,  26,         80, {-132, 44}, {132, 44},
-                             196,        118, {770, 300}, 3,  {150, 150}, {-150, 150}};
+                             40,         118, {770, 300}, 3,  {150, 150}, {-150, 150}};
 const GroupLayout kPortrait{{302, 100}, 14,  26,         76, {-96, 146}, {96, 146},
-                            330,        204, {690, 410}, 2,  {140, 232}, {-140, 232}};
+                            150,        204, {690, 410}, 2,  {140, 232}, {-140, 232}};
 
 const Color kP1 = Color::Hex(0x2EC4B6);
 const Color kP2 = Color::Hex(0xFF6B6B);
@@ -156,9 +158,9 @@ struct Banner {
     Text* label;
 };
 
-Banner BuildBanner(Object* group, float y) {
+Banner BuildBanner(Object* group, float bottom) {
     Object* root = ui::MakeRect(group, "PlayerTurn")->gameObject();
-    RT(root)->Place({0.5f, 0}, {0, y}, {460, 92}, {0.5f, 0});
+    RT(root)->Place({0.5f, 1}, {0, -bottom}, {460, 92}, {0.5f, 1});
     for (int side = 0; side < 2; ++side) {
         // Folded ribbon ends behind the band.
         Image* end =
@@ -325,7 +327,7 @@ void BuildGroup(Object* group, const GroupLayout& L, bool portrait, UIInGameTowP
     Button* openChat =
         RoundButton(group, "OpenChat", theme::kAccentAlt, hud_icons::SpeechBubble(), L.pauseSize);
     RT(openChat)->Place({0.5f, 0}, {0, L.pauseY}, {L.pauseSize, L.pauseSize}, {0.5f, 0});
-    Banner banner = BuildBanner(group, L.bannerY);
+    Banner banner = BuildBanner(group, L.bannerBottom);
     Distance distance = BuildDistance(group, L.distanceY);
     Object* mine = Anchor(group, "ChatMine", {0, 0}, L.mineAnchor);
     Object* their = Anchor(group, "ChatTheir", {1, 0}, L.theirAnchor);

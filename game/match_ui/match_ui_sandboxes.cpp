@@ -131,6 +131,7 @@ void BuildHudSandbox(engine::Scene& scene, bool online) {
     RegisterMatchUiTemplates(engine.templates);
     CreateDataHub(scene);
     if (DataManager* hub = DataManager::instance) {
+        hub->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
         hub->type_mode = static_cast<int>(online ? TYPE_MODE::AI_ONLINE : TYPE_MODE::AI_OFFLINE);
         hub->listIDCharacterPlayer = {kHeroLeft, kHeroRight};
     }
@@ -140,7 +141,6 @@ void BuildHudSandbox(engine::Scene& scene, bool online) {
 
     BuildBackdrop(scene);
     scene.CreateObject("EventManagerIngame")->AddComponent<EventManagerIngame>();
-    UiHubLink::Get().fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
     auto* manager = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
     manager->data = DataUICanvas::FromRegistry();
     scene.CreateObject("Director")->AddComponent<HudDirector>()->online = online;

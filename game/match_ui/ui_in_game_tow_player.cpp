@@ -6,11 +6,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_screen.h"
+#include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
-#include "game/match_ui/hud_no_drag_zones.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/ui_chat_controller.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -207,23 +207,17 @@ void UIInGameTowPlayer::UpdateLayoutUI(float screenRatio, bool landscape) {
 }
 
 void UIInGameTowPlayer::PublishButtonPositions() {
-    engine::Vec2 centre;
-    float half = 0.0f;
-    if (ButtonZone(isLandscape ? btPause : btPauseVetircal, centre, half)) {
-        HudNoDragZones::posPause = centre;
-        HudNoDragZones::rangePosPause = half * kZoneMargin;
-        HudNoDragZones::hasPause = true;
-    } else {
-        HudNoDragZones::hasPause = false;
-    }
-    if (ButtonZone(isLandscape ? btOpenChat : btOpenChatVertical, centre, half)) {
-        HudNoDragZones::posChat = centre;
-        HudNoDragZones::rangePosChat = half * kZoneMargin;
-        HudNoDragZones::hasChat = true;
-    } else {
-        HudNoDragZones::hasChat = false;
-    }
-    publishedZones_ = true;
+    SceneGameManager* root = SceneGameManager::instance;
+    if (!root) return;
+    const auto zoneOf = [](engine::Button* b) {
+        HudButtonZone zone;
+        float half = 0.0f;
+        if (ButtonZone(b, zone.centre, half)) zone.half = half * kZoneMargin;
+        return zone;
+    };
+    root->posPause = zoneOf(isLandscape ? btPause : btPauseVetircal);
+    root->posChat = zoneOf(isLandscape ? btOpenChat : btOpenChatVertical);
+    publishedTo_ = root;
 }
 
 void UIInGameTowPlayer::Update() {
@@ -237,8 +231,10 @@ void UIInGameTowPlayer::CallBackDestroy() {
     VarnokUICanvas::CallBackDestroy();
     if (chatController) chatController->Release();
     Unsubscribe();
-    if (publishedZones_) HudNoDragZones::Clear();
-    publishedZones_ = false;
+    // The match may outlive its HUD for a frame: leave it no square of a button that is gone.
+    if (publishedTo_ && publishedTo_ == SceneGameManager::instance)
+        publishedTo_->posPause = publishedTo_->posChat = HudButtonZone{};
+    publishedTo_ = nullptr;
 }
 
 float UIInGameTowPlayer::HealthFill(float hpMax, float hpCurrent) {
@@ -327,7 +323,6 @@ void UIInGameTowPlayer::ClickBtResume() {
 void UIInGameTowPlayer::ClickBtMainMenu() {
     // The match is abandoned: no result, no reward.
     engine().time.timeScale = 1.0f;
-    UiHubLink::Get().fisrtLayer = UICanvasKey::CANVAS_LOBBY;
     if (DataManager::instance)
         DataManager::instance->LoadLevel(std::string(kSceneLobby), first_layer::CANVAS_LOBBY);
     else

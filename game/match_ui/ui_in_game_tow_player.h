@@ -20,6 +20,7 @@ namespace parabola {
 class UIChatController;
 class EventManagerIngame;
 class EventManager;
+class SceneGameManager;
 
 class UIInGameTowPlayer : public VarnokUICanvas {
   public:
@@ -136,7 +137,7 @@ class UIInGameTowPlayer : public VarnokUICanvas {
 
     EventManagerIngame* bus_ = nullptr;
     EventManager* events_ = nullptr;
-    bool publishedZones_ = false;
+    SceneGameManager* publishedTo_ = nullptr;  // the match the button squares went to
 };
 
 }  // namespace parabola

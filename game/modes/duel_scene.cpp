@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_key.h"
-#include "game/ui/ui_hub.h"
 
 #include <algorithm>
 
@@ -60,13 +59,15 @@ void BuildDuelScene(engine::Scene& scene) {
                 hub->listIdCharacterTounament.resize(k + 1, 1);
             hub->listIdCharacterTounament[k] = Pending()->idCharacterOther;
         }
+        // Opened directly, the duel stands in for the versus screen, which loads it with the
+        // HUD as first layer.
+        hub->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
         Pending().reset();
     }
     // The match's layers open through the layer manager once the HUD's template is registered
     // (the game registers it; bare test engines keep the quiet placeholder).
     engine::Engine& engine = engine::Engine::Current();
     if (engine.templates.Has(LayerTemplateName(UICanvasKey::INGAME_TOW_PLAYER))) {
-        UiHubLink::Get().fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
         auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
         layers->data = DataUICanvas::FromRegistry();
     } else {

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_screen.h"
+#include "game/hub/data_manager.h"
 
 namespace parabola {
 
@@ -48,7 +49,7 @@ void UICanvasController::Awake() {
         layersDict[p];
     screenRatio = engine::UiScreen::Ratio();
     lastTime = float(time().realtimeSinceStartup);
-    dataGlobal = &UiHubLink::Get();
+    dataGlobal = DataManager::instance;
     isLandscape = screenRatio > 1.0f;
 }
 
@@ -65,7 +66,9 @@ void UICanvasController::Start() {
         l->gameObject()->SetActive(false);
         CacheLayer(l);
     }
-    firstLayer = dataGlobal ? dataGlobal->fisrtLayer : UICanvasKey::NONE;
+    // A hub made after this manager woke (a scene that builds its hub late) still counts.
+    if (!dataGlobal) dataGlobal = DataManager::instance;
+    firstLayer = dataGlobal ? UICanvasKey(dataGlobal->fisrtLayer) : UICanvasKey::NONE;
     if (firstLayer != UICanvasKey::NONE)
         if (AbsUICanvas* l = ShowLayer(CreateLayer(firstLayer))) l->FirstLoadLayer();
 }
@@ -320,12 +323,13 @@ void UICanvasController::UnloadAllAssets() {
 
 void UICanvasController::UpdateStateRotation() {
     screenRatio = engine::UiScreen::Ratio();
+    EventManager* bus = dataGlobal ? dataGlobal->eventManager : nullptr;
     if (screenRatio > 1.0f && !isLandscape) {
         isLandscape = true;
-        if (dataGlobal) dataGlobal->SendEventChangeSolutionScreen.Raise(screenRatio, true);
+        if (bus) bus->SendEventChangeSolutionScreen.Raise(screenRatio, true);
     } else if (screenRatio < 1.0f && isLandscape) {
         isLandscape = false;
-        if (dataGlobal) dataGlobal->SendEventChangeSolutionScreen.Raise(screenRatio, false);
+        if (bus) bus->SendEventChangeSolutionScreen.Raise(screenRatio, false);
     }
 }
 
@@ -335,7 +339,9 @@ void UICanvasController::Update() {
     timeNow = float(time().realtimeSinceStartup);
     if (timeNow - lastTime > timeUpdate) {
         lastTime = timeNow;
-        if (dataGlobal && dataGlobal->SendEventChangeSolutionScreen.ListenerCount() > 0)
+        if (DataManager::instance != dataGlobal) dataGlobal = DataManager::instance;
+        if (dataGlobal && dataGlobal->eventManager &&
+            dataGlobal->eventManager->SendEventChangeSolutionScreen.HasHandlers())
             UpdateStateRotation();
     }
 }

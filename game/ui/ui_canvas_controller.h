@@ -1,6 +1,7 @@
 // The scene's layer manager: creates layers from their templates by key, stacks them in three
 // positions with sort orders and camera distances, hides and caches them for reuse, routes the
-// back key to the top Bottom layer and reports screen rotation once per real second.
+// back key to the top Bottom layer and reports screen rotation once per real second on the data
+// hub's SendEventChangeSolutionScreen. The first layer it opens is the hub's fisrtLayer.
 #pragma once
 
 #include <array>
@@ -13,9 +14,10 @@
 #include "game/ui/abs_ui_canvas.h"
 #include "game/ui/ui_canvas_key.h"
 #include "game/ui/ui_canvas_loading.h"
-#include "game/ui/ui_hub.h"
 
 namespace parabola {
+
+class DataManager;
 
 // The template table: entry k names the template of the key with value k ("" for none).
 struct DataUICanvas {
@@ -39,7 +41,7 @@ class UICanvasController : public engine::Component {
     std::array<int, 3> planeDistanceStarts{1000, 500, 300};
     std::vector<UICanvasKey> readyLayers;
     DataUICanvas data;
-    UiHubLink* dataGlobal = nullptr;
+    DataManager* dataGlobal = nullptr;  // the data hub: first layer and rotation event
     std::map<UICanvasKey, std::vector<AbsUICanvas*>> layerCachesDict;
     std::map<Position, std::vector<AbsUICanvas*>> layersDict;
     float screenRatio = 1.0f;

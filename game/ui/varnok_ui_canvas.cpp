@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "game/hub/data_manager.h"
 #include "game/ui/ui_canvas_controller.h"
-#include "game/ui/ui_hub.h"
 
 namespace parabola {
 
@@ -16,8 +16,12 @@ void VarnokUICanvas::StartLayer() {
 void VarnokUICanvas::ShowLayer() {
     AbsUICanvas::ShowLayer();
     Unsubscribe();
-    subscription_ = UiHubLink::Get().SendEventChangeSolutionScreen.Subscribe(
-        [this](float ratio, bool landscape) { UpdateLayoutUI(ratio, landscape); });
+    if (DataManager* hub = DataManager::instance; hub && hub->eventManager) {
+        subscribedTo_ = hub->eventManager;
+        subscribedTo_->SendEventChangeSolutionScreen.Add(
+            this, kRotationTag,
+            [this](float ratio, bool landscape) { UpdateLayoutUI(ratio, landscape); });
+    }
     if (auto* m = UICanvasController::Instance()) UpdateLayoutUI(m->screenRatio, m->isLandscape);
 }
 
@@ -31,8 +35,11 @@ void VarnokUICanvas::CallBackDestroy() {
 }
 
 void VarnokUICanvas::Unsubscribe() {
-    if (subscription_) UiHubLink::Get().SendEventChangeSolutionScreen.Unsubscribe(subscription_);
-    subscription_ = 0;
+    // The hub outlives every scene's layers; a hub gone first took its bus with it.
+    if (subscribedTo_ && DataManager::instance &&
+        DataManager::instance->eventManager == subscribedTo_)
+        subscribedTo_->SendEventChangeSolutionScreen.Remove(this, kRotationTag);
+    subscribedTo_ = nullptr;
 }
 
 void VarnokUICanvas::UpdateLayoutUI(float screenRatio, bool isLandscape) {

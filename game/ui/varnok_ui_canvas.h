@@ -10,6 +10,8 @@
 
 namespace parabola {
 
+class EventManager;
+
 class VarnokUICanvas : public AbsUICanvas {
   public:
     std::vector<engine::Object*> views;  // [0] landscape, [1] portrait
@@ -27,7 +29,8 @@ class VarnokUICanvas : public AbsUICanvas {
     // Applies an operation to every view.
     void ForEachView(const std::function<void(engine::Object*)>& op);
     engine::Object* currentView() const;
-    bool isSubscribed() const { return subscription_ != 0; }
+    // Listening to the data hub's rotation event (while shown).
+    bool isSubscribed() const { return subscribedTo_ != nullptr; }
 
   protected:
     void Update() override;
@@ -35,7 +38,8 @@ class VarnokUICanvas : public AbsUICanvas {
 
   private:
     void Unsubscribe();
-    int subscription_ = 0;
+    static constexpr int kRotationTag = 1;
+    EventManager* subscribedTo_ = nullptr;
     bool landscapeShown_ = true;
 };
 

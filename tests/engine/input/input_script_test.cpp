@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -38,9 +41,39 @@ TEST(InputScript, FeedsEdgesPerFrameAndConvertsWorldPoints) {
     }
 }
 
+TEST(InputScript, ResizeReachesItsHandlerAtItsFrameAndTouchesNoPointer) {
+    std::string error;
+    auto script =
+        InputScript::Parse("5 press 10 10\n8 resize 720 1280\n9 resize 1280 720\n", &error);
+    ASSERT_TRUE(script) << error;
+    Input in;
+    std::vector<std::pair<int64_t, Vec2>> sizes;
+    for (int64_t f = 0; f <= 10; ++f) {
+        in.BeginFrame();
+        script->Apply(
+            f, in, [](Vec2 w) { return w * 100.0f; },
+            [&](int w, int h) {
+                sizes.emplace_back(f, Vec2{float(w), float(h)});
+            });
+        if (f == 8) {
+            EXPECT_TRUE(in.GetPointer()) << "the press is still held";
+            EXPECT_EQ(in.pointerPosition(), (Vec2{10, 10}));
+        }
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0].first, 8);
+    EXPECT_EQ(sizes[0].second, (Vec2{720, 1280}));
+    EXPECT_EQ(sizes[1].first, 9);
+    EXPECT_EQ(sizes[1].second, (Vec2{1280, 720}));
+    // Without a handler a resize line is harmless.
+    script->Apply(8, in, {});
+}
+
 TEST(InputScript, BadLinesNameTheirLine) {
-    const char* bad[] = {"x press 1 2",   "3 jump 1 2", "3 press 1",
-                         "3 press world", "-1 back",    "3 release 1 2 3"};
+    const char* bad[] = {
+        "x press 1 2",     "3 jump 1 2",         "3 press 1",          "3 press world",
+        "-1 back",         "3 release 1 2 3",    "3 resize 720",       "3 resize 0 1280",
+        "3 resize 720 -5", "3 resize world 7 2", "3 resize 720 1280 1"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("\n") + text, &error)) << text;

@@ -203,6 +203,28 @@ TEST(OffscreenBackend, ReportsItsSizeAndRejectsBadSizes) {
     Log::SetSink(sink);
 }
 
+TEST(OffscreenBackend, ResizeGivesAFreshTargetOfTheNewSize) {
+    for (BackendKind kind : {BackendKind::Offscreen, BackendKind::Null}) {
+        auto b = CreateRenderBackend({kind, 64, 48});
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->Resize(30, 90));
+        EXPECT_EQ(b->width(), 30);
+        EXPECT_EQ(b->height(), 90);
+        EXPECT_FALSE(b->Resize(0, 90));
+        EXPECT_FALSE(b->Resize(30, -1));
+        EXPECT_EQ(b->width(), 30) << "a refused size keeps the old one";
+        if (kind == BackendKind::Null) continue;
+        // The new target draws in full: a fill reaches its far corner.
+        b->BeginFrame(kBackground);
+        const Color red{200, 0, 0, 255};
+        const Vec2 quad[] = {{0, 0}, {30, 0}, {30, 90}, {0, 90}};
+        b->FillPolygon(quad, red);
+        EXPECT_EQ(b->ReadPixel(28, 88), red);
+        EXPECT_FALSE(b->ReadPixel(30, 0).has_value());
+        b->EndFrame();
+    }
+}
+
 TEST(OffscreenBackend, ScreenshotWritesAReadablePng) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "render_shot";
     std::filesystem::create_directories(dir);

@@ -1,5 +1,6 @@
 // Aiming: the pull gives angle and force, the duelist faces the shot, the read-out and dots
-// follow, and touches are refused early in the turn, while paused and on the HUD buttons.
+// follow, and touches are refused early in the turn, while paused (the HUD buttons:
+// match_ui/hud_aim_test).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,23 +141,6 @@ TEST_F(PrepareShotTest, PauseFreezesAimingAndResumingWaitsASecond) {
     // The drag is still in progress: the next press continues it and its release fires.
     Drag({-4, 1}, {-4, 0});
     EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
-}
-
-TEST_F(PrepareShotTest, PressOnThePauseButtonDoesNotStartADrag) {
-    WaitForTouches();
-    SceneGameManager::instance->posPause = {0.0f, 2.0f};
-    Drag({0.3f, 2.3f}, {-3, 1});
-    EXPECT_TRUE(Aiming());
-    EXPECT_FALSE(Aim()->isDoingDrag);
-    Drag({0.6f, 2.0f}, {-3, 1});  // just outside the square
-    EXPECT_FALSE(Aiming());
-}
-
-TEST_F(PrepareShotTest, ChatButtonOnlyGuardsOnlineMatches) {
-    WaitForTouches();
-    SceneGameManager::instance->posChat = {0.0f, 2.0f};
-    Drag({0.5f, 2.5f}, {-3, 1});
-    EXPECT_FALSE(Aiming()) << "offline there is no chat button";
 }
 
 }  // namespace

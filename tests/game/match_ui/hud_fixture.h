@@ -8,7 +8,6 @@
 #include "engine/ui/ui_screen.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/hub/data_manager.h"
-#include "game/match_ui/hud_no_drag_zones.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/match_ui/ui_chat_controller.h"
@@ -23,14 +22,11 @@ class HudTest : public GameSceneTest {
     void SetUp() override {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
         RegisterMatchUiTemplates(engine.templates);
-        UiHubLink::instance = &link;
         MatchHudServices::Get() = MatchHudServices{};
     }
     void TearDown() override {
         engine::UiScreen::Pin(std::nullopt);
-        UiHubLink::instance = nullptr;
         MatchHudServices::Get() = MatchHudServices{};
-        HudNoDragZones::Clear();
     }
 
     // Builds the scene for a mode and lets the layer manager open the HUD.
@@ -41,7 +37,7 @@ class HudTest : public GameSceneTest {
         hub->type_mode = static_cast<int>(mode);
         hub->listIDCharacterPlayer = std::move(heroes);
         bus = Make("EventManagerIngame")->AddComponent<EventManagerIngame>();
-        link.fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+        hub->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
         manager = Make("UICanvasController")->AddComponent<UICanvasController>();
         manager->data = DataUICanvas::FromRegistry();
         Step();
@@ -50,6 +46,12 @@ class HudTest : public GameSceneTest {
         bus->SendPauseGame.Add(this, 1, [this] { ++pauses; });
         bus->SendResumeGame.Add(this, 2, [this] { ++resumes; });
         bus->SendOpenChat.Add(this, 3, [this](bool open) { openChat.push_back(open); });
+    }
+
+    // Turns the pinned screen; the layer manager notices within a second and tells the layers.
+    void Turn(engine::Vec2 size) {
+        engine::UiScreen::Pin(size);
+        StepSeconds(1.1f);
     }
 
     static bool Active(engine::Object* o) { return o && o->activeSelf(); }
@@ -63,7 +65,6 @@ class HudTest : public GameSceneTest {
         return names;
     }
 
-    UiHubLink link;
     DataManager* hub = nullptr;
     EventManagerIngame* bus = nullptr;
     UICanvasController* manager = nullptr;

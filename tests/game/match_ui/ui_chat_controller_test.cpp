@@ -215,8 +215,7 @@ TEST_F(ChatTest, BubblesAreReusedOnceTheyHideThemselves) {
 TEST_F(ChatTest, BubblesGoToTheAnchorsOfTheCurrentOrientation) {
     OpenOnline();
     chat->rateChatAgain = -1.0f;
-    engine::UiScreen::Pin(engine::Vec2{720, 1280});
-    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
+    Turn(engine::Vec2{720, 1280});
     Say(IdChat::TEXT_THANKS);
     EXPECT_EQ(Bubbles(hud->transChatParentMineVertical), (std::vector<std::string>{Name(3)}));
     EXPECT_TRUE(Mine().empty());

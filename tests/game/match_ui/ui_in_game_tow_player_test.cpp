@@ -155,7 +155,6 @@ TEST_F(HudTest, MainMenuRestoresTimeAndLoadsTheLobby) {
     hud->btMainMenu->Click();
     EXPECT_EQ(engine.time.timeScale, 1.0f);
     EXPECT_EQ(hub->fisrtLayer, first_layer::CANVAS_LOBBY);
-    EXPECT_EQ(link.fisrtLayer, UICanvasKey::CANVAS_LOBBY);
     Step();
     EXPECT_EQ(ActiveScene(), kSceneLobby);
 }
@@ -211,43 +210,13 @@ TEST_F(HudTest, RotatingWhileChatIsOpenClosesItAndClearsTheFlag) {
     Open(TYPE_MODE::AI_ONLINE);
     hud->ClickBtOpenMenuChat();
     openChat.clear();
-    engine::UiScreen::Pin(engine::Vec2{720, 1280});
-    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
+    Turn(engine::Vec2{720, 1280});
     EXPECT_FALSE(hud->isLandscape);
     EXPECT_TRUE(Active(hud->objVetical));
     EXPECT_FALSE(Active(hud->objHorizontal));
     EXPECT_FALSE(Active(hud->panelChat) || Active(hud->panelChatVertical));
     EXPECT_TRUE(Active(hud->btOpenChatVertical));
     EXPECT_EQ(openChat, (std::vector<bool>{false}));
-}
-
-TEST_F(HudTest, PauseButtonPositionIsPublishedForAiming) {
-    Open(TYPE_MODE::AI_OFFLINE);
-    Step();
-    ASSERT_TRUE(HudNoDragZones::hasPause);
-    EXPECT_FALSE(HudNoDragZones::hasChat);
-    const auto* rt = hud->btPause->gameObject()->GetComponent<engine::RectTransform>();
-    const engine::UiRect r = rt->screenRect();
-    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.center()));
-    EXPECT_TRUE(HudNoDragZones::IsOnPause(r.min + engine::Vec2{1, 1}));
-    EXPECT_FALSE(HudNoDragZones::IsOnPause({r.center().x, 600}));
-    EXPECT_NEAR(HudNoDragZones::posPause.x, 640.0f, 1.0f);  // top centre in landscape
-
-    // Portrait publishes the portrait button.
-    engine::UiScreen::Pin(engine::Vec2{720, 1280});
-    link.SendEventChangeSolutionScreen.Raise(720.0f / 1280.0f, false);
-    const auto* rtv = hud->btPauseVetircal->gameObject()->GetComponent<engine::RectTransform>();
-    EXPECT_NEAR(HudNoDragZones::posPause.x, rtv->screenRect().center().x, 0.5f);
-    EXPECT_NEAR(HudNoDragZones::posPause.x, 360.0f, 1.0f);
-}
-
-TEST_F(HudTest, ChatButtonPositionIsPublishedOnline) {
-    Open(TYPE_MODE::AI_ONLINE);
-    Step();
-    EXPECT_FALSE(HudNoDragZones::hasPause);
-    ASSERT_TRUE(HudNoDragZones::hasChat);
-    const auto* rt = hud->btOpenChat->gameObject()->GetComponent<engine::RectTransform>();
-    EXPECT_TRUE(HudNoDragZones::IsOnChat(rt->screenRect().center()));
 }
 
 TEST_F(HudTest, CurrencyEventsWriteBothTextsAndReplayTheBurst) {
@@ -314,12 +283,11 @@ TEST_F(HudTest, DestroyedHudLeavesNoListeners) {
     EXPECT_FALSE(bus->SendRequestChat.HasHandlers());
     EXPECT_FALSE(bus->SendChatAction.HasHandlers());
     EXPECT_FALSE(hub->eventManager->SendUpdateUICoin.HasHandlers());
-    EXPECT_FALSE(HudNoDragZones::hasChat);
 }
 
 TEST_F(HudTest, HudSubscribesWhenTheBusComesLater) {
     CreateDataHub(scene());
-    link.fisrtLayer = UICanvasKey::INGAME_TOW_PLAYER;
+    DataManager::instance->fisrtLayer = first_layer::INGAME_TOW_PLAYER;
     manager = Make("UICanvasController")->AddComponent<UICanvasController>();
     manager->data = DataUICanvas::FromRegistry();
     Step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_screen.h"
+#include "game/hub/data_manager.h"
 #include "game/ui/demo_layers.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_popup.h"
@@ -28,7 +29,9 @@ class LayerManagerTest : public engine::testing::EngineTest {
   protected:
     void SetUp() override {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
-        UiHubLink::instance = &hub;
+        CreateDataHub(scene());
+        hub = DataManager::instance;
+        hub->fisrtLayer = first_layer::NONE;  // this scene opens no layer by itself
         RegisterDemoLayerTemplates(engine.templates, {animated});
         engine.templates.Register(LayerTemplateName(UICanvasKey::ACHIVEMENT_PANEL),
                                   [](engine::Scene& s) {
@@ -46,12 +49,9 @@ class LayerManagerTest : public engine::testing::EngineTest {
         manager->data = DataUICanvas::FromRegistry();
         Step();
     }
-    void TearDown() override {
-        engine::UiScreen::Pin(std::nullopt);
-        UiHubLink::instance = nullptr;
-    }
+    void TearDown() override { engine::UiScreen::Pin(std::nullopt); }
     bool animated = true;
-    UiHubLink hub;
+    DataManager* hub = nullptr;
     UICanvasController* manager = nullptr;
 };
 
@@ -97,6 +97,31 @@ TEST_F(LayerManagerTest, HideBehindLayersDeactivatesAndRestores) {
     EXPECT_TRUE(lobby->gameObject()->activeSelf());
 }
 
+TEST_F(LayerManagerTest, TheNextSceneOpensTheFirstLayerItWasLoadedWith) {
+    engine.scenes().Register("next", [](engine::Scene& s) {
+        s.CreateObject("UIRoot")->AddComponent<UICanvasController>()->data =
+            DataUICanvas::FromRegistry();
+    });
+    for (int key : {first_layer::CANVAS_LOBBY, int(UICanvasKey::ACHIVEMENT_PANEL)}) {
+        hub->LoadLevel("next", key);
+        engine.scenes().ApplyPendingLoad();
+        Step();
+        UICanvasController* next = UICanvasController::Instance();
+        ASSERT_NE(next, nullptr);
+        ASSERT_EQ(next->gameObject()->scene(), &engine.scenes().active());
+        AbsUICanvas* shown = next->GetCurrentLayer(Position::Bottom);
+        ASSERT_NE(shown, nullptr) << key;
+        EXPECT_EQ(int(shown->layerKey), key);
+    }
+    // A plain load keeps the last first layer.
+    hub->LoadLevel("next");
+    engine.scenes().ApplyPendingLoad();
+    Step();
+    AbsUICanvas* shown = UICanvasController::Instance()->GetCurrentLayer(Position::Bottom);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->layerKey, UICanvasKey::ACHIVEMENT_PANEL);
+}
+
 TEST_F(LayerManagerTest, EmptySlotsGiveNoLayer) {
     for (int k : {1, 5, 12, 17, 40, -1}) {
         EXPECT_EQ(manager->ShowLayer(UICanvasKey(k)), nullptr) << k;
@@ -111,7 +136,7 @@ TEST_F(LayerManagerTest, OrientationEventOnceWithinASecond) {
     ASSERT_TRUE(lobby->isSubscribed());
     int events = 0;
     bool lastLandscape = true;
-    hub.SendEventChangeSolutionScreen.Subscribe([&](float, bool l) {
+    hub->eventManager->SendEventChangeSolutionScreen.Add(this, 1, [&](float, bool l) {
         ++events;
         lastLandscape = l;
     });
