@@ -15,6 +15,7 @@
 #include "game/match_ui/match_ui_templates.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/ui_watch_video.h"
+#include "game/ui/popup_template.h"
 
 namespace parabola {
 
@@ -33,9 +34,14 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
 
 void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
-    RegisterMatchUiTemplates(app.engine().templates);
-    RegisterWatchVideoTemplate(app.engine().templates);
+    RegisterGameTemplates(app.engine().templates);
     DataManager::onHubCreated = InstallHubServices;
+}
+
+void RegisterGameTemplates(engine::TemplateRegistry& templates) {
+    RegisterMatchUiTemplates(templates);
+    RegisterWatchVideoTemplate(templates);
+    RegisterPopupTemplate(templates);
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
