@@ -14,6 +14,7 @@
 #include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/services/connectivity_setting.h"
+#include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
 #include "game/ui/popup_template.h"
 
@@ -29,7 +30,10 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
             {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
             {"autopilot", false,
              "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
-            {"check-url", true, "developer: the http(s) page the connectivity check fetches"}};
+            {"check-url", true, "developer: the http(s) page the connectivity check fetches"},
+            {"ads-url", true,
+             "developer: the house advert's configuration address (https, or http on this "
+             "machine; empty turns it off)"}};
 }
 
 void RegisterGame(engine::App& app) {
@@ -84,6 +88,10 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
     SetAutopilot(options.Has("autopilot"));
     if (options.Has("check-url") && !SetConnectivityLink(options.Get("check-url"))) {
         engine::Log::Error("--check-url wants an http:// or https:// address");
+        return std::nullopt;
+    }
+    if (options.Has("ads-url") && !SetHouseAdvertLink(options.Get("ads-url"))) {
+        engine::Log::Error("--ads-url wants an https:// address or http:// on this machine");
         return std::nullopt;
     }
     if (options.Has("duel")) {

@@ -9,10 +9,13 @@
 #include "game/foundation/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/services/ads_mine_controller.h"
 #include "game/services/ads_network_controller.h"
 #include "game/services/audio_assistant.h"
 #include "game/services/check_internet.h"
 #include "game/services/connectivity_setting.h"
+#include "game/services/house_advert_setting.h"
+#include "game/services/house_advert_view.h"
 #include "game/services/key_value_store.h"
 
 namespace parabola {
@@ -26,6 +29,15 @@ void InstallHubServices(DataManager& hub) {
         audio->InitConstant();
     }
     if (!o->GetComponent<AdsNetworkController>()) o->AddComponent<AdsNetworkController>();
+    if (!AdsMineController::instance) {
+        // Always present, so the lobby and the match find it; without an address it stays off.
+        AdsMineSettings settings;
+        settings.linkDownload = HouseAdvertLink();
+        CreateHouseAdvert(
+            *o->scene(),
+            std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store()),
+            std::move(settings));
+    }
     if (!o->GetComponent<CheckInternet>()) {
         auto* check = o->AddComponent<CheckInternet>();
         if (!ConnectivityLink().empty()) check->linkCheck = ConnectivityLink();
