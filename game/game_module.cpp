@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/pictures/game_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ai/autopilot.h"
@@ -16,6 +17,7 @@
 #include "game/services/connectivity_setting.h"
 #include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
+#include "game/ui/picture_catalogue.h"
 #include "game/ui/popup_template.h"
 
 namespace parabola {
@@ -46,6 +48,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterMatchUiTemplates(templates);
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
+    RegisterGamePictures(PictureCatalogue::Get());
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/pictures/game_pictures.h"
 #include "content/sounds/game_audio.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/object.h"
@@ -22,6 +23,7 @@ namespace parabola {
 
 void InstallHubServices(DataManager& hub) {
     engine::Object* o = hub.gameObject();
+    FillContentResources(hub.dataResource);
     if (!o->GetComponent<AudioAssistant>()) {
         auto keys = std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store());
         auto* audio = o->AddComponent<AudioAssistant>(engine::OpenAudioBackend(), std::move(keys));
