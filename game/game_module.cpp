@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/pictures/game_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ai/autopilot.h"
@@ -14,7 +15,10 @@
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
 #include "game/services/connectivity_setting.h"
+#include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
+#include "game/ui/picture_catalogue.h"
+#include "game/ui/popup_template.h"
 
 namespace parabola {
 
@@ -28,14 +32,23 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
             {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
             {"autopilot", false,
              "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
-            {"check-url", true, "developer: the http(s) page the connectivity check fetches"}};
+            {"check-url", true, "developer: the http(s) page the connectivity check fetches"},
+            {"ads-url", true,
+             "developer: the house advert's configuration address (https, or http on this "
+             "machine; empty turns it off)"}};
 }
 
 void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
-    RegisterMatchUiTemplates(app.engine().templates);
-    RegisterWatchVideoTemplate(app.engine().templates);
+    RegisterGameTemplates(app.engine().templates);
     DataManager::onHubCreated = InstallHubServices;
+}
+
+void RegisterGameTemplates(engine::TemplateRegistry& templates) {
+    RegisterMatchUiTemplates(templates);
+    RegisterWatchVideoTemplate(templates);
+    RegisterPopupTemplate(templates);
+    RegisterGamePictures(PictureCatalogue::Get());
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
@@ -78,6 +91,10 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
     SetAutopilot(options.Has("autopilot"));
     if (options.Has("check-url") && !SetConnectivityLink(options.Get("check-url"))) {
         engine::Log::Error("--check-url wants an http:// or https:// address");
+        return std::nullopt;
+    }
+    if (options.Has("ads-url") && !SetHouseAdvertLink(options.Get("ads-url"))) {
+        engine::Log::Error("--ads-url wants an https:// address or http:// on this machine");
         return std::nullopt;
     }
     if (options.Has("duel")) {

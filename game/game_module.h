@@ -16,6 +16,9 @@ std::vector<engine::OptionSpec> GameOptionSpecs();
 void RegisterGame(engine::App& app);
 // The same on a bare scene manager (tests).
 void RegisterGameScenes(engine::SceneManager& scenes);
+// The game's layer and object templates, and its pictures in PictureCatalogue::Get() (part of
+// RegisterGame; tests call it on bare engines).
+void RegisterGameTemplates(engine::TemplateRegistry& templates);
 
 // The scene the game opens: the start scene, or the one named by --scene (start, lobby, duel,
 // birds or a full scene name). nullopt when --scene names no scene of the game.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/pictures/game_pictures.h"
 #include "content/sounds/game_audio.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/object.h"
@@ -9,16 +10,20 @@
 #include "game/hub/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/services/ads_mine_controller.h"
 #include "game/services/ads_network_controller.h"
 #include "game/services/audio_assistant.h"
 #include "game/services/check_internet.h"
 #include "game/services/connectivity_setting.h"
+#include "game/services/house_advert_setting.h"
+#include "game/services/house_advert_view.h"
 #include "game/services/key_value_store.h"
 
 namespace parabola {
 
 void InstallHubServices(DataManager& hub) {
     engine::Object* o = hub.gameObject();
+    FillContentResources(hub.dataResource);
     if (!o->GetComponent<AudioAssistant>()) {
         auto keys = std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store());
         auto* audio = o->AddComponent<AudioAssistant>(engine::OpenAudioBackend(), std::move(keys));
@@ -26,6 +31,15 @@ void InstallHubServices(DataManager& hub) {
         audio->InitConstant();
     }
     if (!o->GetComponent<AdsNetworkController>()) o->AddComponent<AdsNetworkController>();
+    if (!AdsMineController::instance) {
+        // Always present, so the lobby and the match find it; without an address it stays off.
+        AdsMineSettings settings;
+        settings.linkDownload = HouseAdvertLink();
+        CreateHouseAdvert(
+            *o->scene(),
+            std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store()),
+            std::move(settings));
+    }
     if (!o->GetComponent<CheckInternet>()) {
         auto* check = o->AddComponent<CheckInternet>();
         if (!ConnectivityLink().empty()) check->linkCheck = ConnectivityLink();

@@ -1,5 +1,5 @@
 // The services that live on the data hub for the whole run: sound and music, the advert
-// interface and the connectivity check, and the HUD's hooks onto them.
+// interface, the house advert, the connectivity check, and the HUD's hooks onto them.
 #pragma once
 
 namespace parabola {

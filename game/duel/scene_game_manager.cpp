@@ -10,6 +10,7 @@
 #include "game/foundation/string_helper.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/game_catalogues.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/services/analytics_helper.h"
 
 namespace parabola {
@@ -22,6 +23,8 @@ void SceneGameManager::Start() {
     if (auto catalogues = GameCatalogues::Current()) aiConfig = &catalogues->configAI;
     DataManager* hub = DataManager::instance;
     if (hub) hub->isPlayerMineWin = false;
+    // Projectiles taken from the hub's pools during this match live under this root.
+    if (hub && hub->poolManger) hub->poolManger->SetSceneRoot(gameObject());
     const int mode = hub ? hub->type_mode : static_cast<int>(TYPE_MODE::AI_OFFLINE);
     if (controllerFactory && mode >= 0 && mode <= static_cast<int>(TYPE_MODE::TRY_HEROES)) {
         engine::Object* host = gameObject()->scene()->CreateObject("SceneController");
@@ -40,6 +43,9 @@ void SceneGameManager::Start() {
 void SceneGameManager::OnDestroy() {
     if (eventManagerIngame)
         eventManagerIngame->SendOpenChat.Remove(this, &SceneGameManager::OnOpenChat);
+    if (DataManager* hub = DataManager::instance;
+        hub && hub->poolManger && hub->poolManger->sceneRoot() == gameObject())
+        hub->poolManger->SetSceneRoot(nullptr);
     if (instance == this) instance = nullptr;
 }
 

@@ -58,6 +58,7 @@ class ObjectPoolManager : public engine::Component {
     // The match scene's root (SceneGameManager's object): projectiles are parented under it.
     // Without one they stay at the root of the active scene.
     void SetSceneRoot(engine::Object* root) { sceneRoot_ = root; }
+    engine::Object* sceneRoot() const { return sceneRoot_.Get(); }
 
     // A projectile of weapon `id`, inactive, under the scene root; nullptr for an id without a
     // weapon record or template (logged).

@@ -2,8 +2,8 @@
 // Templates are builders registered by key and pictures are drawn from vectors, so this holds
 // the keys, not the objects; the template registry and the painters resolve them. Lists are
 // indexed like the catalogues they illustrate (hero, weapon, achievement, chest entry, day).
-// Lists that are scene data (arenas, birds, chat bubbles, cups) start empty and are filled by
-// whoever registers those templates.
+// Lists that come from content (arenas, birds, chat bubbles) start empty and are filled by the
+// assembly that registers that content. Picture keys resolve in PictureCatalogue.
 #pragma once
 
 #include <string>

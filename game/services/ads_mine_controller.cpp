@@ -24,6 +24,12 @@ AdsMineController::AdsMineController(KeyValueStore& store, AdsMineSettings setti
     if (!settings_.isAllowedUrl) settings_.isAllowedUrl = engine::IsSafeExternalUrl;
 }
 
+AdsMineController::AdsMineController(std::unique_ptr<KeyValueStore> store, AdsMineSettings settings,
+                                     engine::HttpClient* client)
+    : AdsMineController(*store, std::move(settings), client) {
+    ownStore_ = std::move(store);
+}
+
 void AdsMineController::Awake() {
     if (instance && instance != this) {
         gameObject()->scene()->Destroy(gameObject());

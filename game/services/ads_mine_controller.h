@@ -80,6 +80,9 @@ class AdsMineController : public engine::Component {
 
     AdsMineController(KeyValueStore& store, AdsMineSettings settings,
                       engine::HttpClient* client = nullptr);
+    // The same, keeping its own store (the hub's advert, which outlives every scene).
+    AdsMineController(std::unique_ptr<KeyValueStore> store, AdsMineSettings settings,
+                      engine::HttpClient* client = nullptr);
 
     void DownloadResource();
     void CheckShowAds();
@@ -108,6 +111,7 @@ class AdsMineController : public engine::Component {
     bool Landscape() const;
     engine::HttpOptions Options(size_t maxBytes, bool external) const;
 
+    std::unique_ptr<KeyValueStore> ownStore_;
     KeyValueStore* store_;
     AdsMineSettings settings_;
     std::unique_ptr<engine::HttpClient> ownClient_;

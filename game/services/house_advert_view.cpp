@@ -6,8 +6,11 @@
 
 namespace parabola {
 
-AdsMineController* CreateHouseAdvert(engine::Scene& scene, KeyValueStore& store,
-                                     AdsMineSettings settings, engine::HttpClient* client) {
+namespace {
+
+// Builds the advert's objects around the controller that `addController` puts on the root.
+template <class AddController>
+AdsMineController* Build(engine::Scene& scene, AddController addController) {
     using namespace engine;
     // Above every layer: the advert covers whatever screen it opens over.
     Object* root = ui::MakeCanvas(scene, "HouseAds", 900)->gameObject();
@@ -28,7 +31,7 @@ AdsMineController* CreateHouseAdvert(engine::Scene& scene, KeyValueStore& store,
     Image* smallPicture = ui::MakePanel(small->gameObject(), "Picture", theme::kBackdrop);
     smallPicture->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {96, 96});
 
-    auto* ads = root->AddComponent<AdsMineController>(store, std::move(settings), client);
+    AdsMineController* ads = addController(root);
     ads->objPanelAds = panel;
     ads->imgAds = picture;
     ads->btClose = close;
@@ -36,6 +39,22 @@ AdsMineController* CreateHouseAdvert(engine::Scene& scene, KeyValueStore& store,
     ads->btOpenPanelAds = small;
     ads->imgBtOpenAds = smallPicture;
     return ads;
+}
+
+}  // namespace
+
+AdsMineController* CreateHouseAdvert(engine::Scene& scene, KeyValueStore& store,
+                                     AdsMineSettings settings, engine::HttpClient* client) {
+    return Build(scene, [&](engine::Object* root) {
+        return root->AddComponent<AdsMineController>(store, std::move(settings), client);
+    });
+}
+
+AdsMineController* CreateHouseAdvert(engine::Scene& scene, std::unique_ptr<KeyValueStore> store,
+                                     AdsMineSettings settings, engine::HttpClient* client) {
+    return Build(scene, [&](engine::Object* root) {
+        return root->AddComponent<AdsMineController>(std::move(store), std::move(settings), client);
+    });
 }
 
 }  // namespace parabola

@@ -1,5 +1,6 @@
-// Simple layer templates for tests and demos until the real screens exist: a message popup
-// (with or without its open and close clips), a full-screen two-view layer and a plain panel.
+// Simple layer templates for tests and demos until the real screens exist: the game's message
+// popup (with or without its open and close clips), a full-screen two-view layer and a plain
+// panel.
 #pragma once
 
 #include "engine/core/templates.h"
