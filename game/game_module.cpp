@@ -7,12 +7,14 @@
 #include "game/ai/autopilot.h"
 #include "game/duel/duel_scene.h"
 #include "game/foundation/data_manager.h"
+#include "game/foundation/game_modes.h"
 #include "game/foundation/hero_ids.h"
 #include "game/foundation/placeholder_screen.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
 #include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
+#include "game/result_and_progression.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/ui_watch_video.h"
 
@@ -26,6 +28,8 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
              "try_heroes"},
             {"hero", true, "with --duel: the local hero's id (1..21)"},
             {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
+            {"battles", true,
+             "with --duel tournament: battles left, this one included (default 1: the final)"},
             {"autopilot", false,
              "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
             {"check-url", true, "developer: the http(s) page the connectivity check fetches"}};
@@ -35,6 +39,7 @@ void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
     RegisterMatchUiTemplates(app.engine().templates);
     RegisterWatchVideoTemplate(app.engine().templates);
+    RegisterResultAndProgression(app.engine().templates);
     DataManager::onHubCreated = InstallHubServices;
 }
 
@@ -92,7 +97,21 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
         std::optional<int> hero = HeroOption(options, "hero", 1);
         std::optional<int> opponent = HeroOption(options, "opponent", 2);
         if (!hero || !opponent) return std::nullopt;
-        SetPendingDuelLaunch(DuelLaunch{*mode, *hero, *opponent});
+        DuelLaunch launch{*mode, *hero, *opponent};
+        if (options.Has("battles")) {
+            int battles = 0;
+            try {
+                battles = std::stoi(options.Get("battles"));
+            } catch (const std::exception&) {
+                battles = 0;
+            }
+            if (battles < 1 || *mode != static_cast<int>(TYPE_MODE::TOURNAMENT)) {
+                engine::Log::Error("--battles wants a count of 1 or more, with --duel tournament");
+                return std::nullopt;
+            }
+            launch.tournamentBattles = battles;
+        }
+        SetPendingDuelLaunch(launch);
         return std::string(kSceneAIOffline);
     }
     std::string wanted = options.Get("scene", "start");

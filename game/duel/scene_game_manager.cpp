@@ -9,6 +9,7 @@
 #include "game/foundation/data_manager.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/game_catalogues.h"
+#include "game/foundation/match_template_keys.h"
 #include "game/foundation/string_helper.h"
 #include "game/services/analytics_helper.h"
 
@@ -19,6 +20,10 @@ SceneGameManager* SceneGameManager::instance = nullptr;
 void SceneGameManager::Start() {
     instance = this;
     eventManagerIngame = gameObject()->AddComponent<EventManagerIngame>();
+    // The achievement pop-up starts listening before anything in the match can be earned.
+    if (engine().templates.Has(std::string(kTemplatePopUpAchivement)))
+        engine().templates.Instantiate(std::string(kTemplatePopUpAchivement),
+                                       *gameObject()->scene());
     if (auto catalogues = GameCatalogues::Current()) aiConfig = &catalogues->configAI;
     DataManager* hub = DataManager::instance;
     if (hub) hub->isPlayerMineWin = false;
