@@ -14,6 +14,7 @@
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
 #include "game/services/ads_network_controller.h"
+#include "game/ui/fit_canvas.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_popup.h"
 #include "game/ui/ui_hub.h"
@@ -231,6 +232,7 @@ void EndGameController::ShowTournament() {
 
 void EndGameController::UpdateLayoutUI(float screenRatio, bool isLandscape) {
     VarnokUICanvas::UpdateLayoutUI(screenRatio, isLandscape);
+    FitWholeLayout(gameObject(), screenRatio, isLandscape);
     isLandscape_ = isLandscape;
 }
 

@@ -252,6 +252,8 @@ Object* BuildEndGame(Scene& scene) {
     auto* layer = root->AddComponent<EndGameController>();
     layer->position = Position::Bottom;
     layer->isGameLayer = true;
+    layer->hideBehindLayers = true;
+    layer->lockCanvasScale = true;  // the HUD goes away while the result is up
     for (int i = 0; i < 2; ++i) {
         EndGameView* v = BuildView(root, i == 0 ? "Landscape" : "Portrait",
                                    i == 0 ? kLandscape : kPortrait, i == 1);

@@ -16,6 +16,7 @@
 #include "game/profile/user_profile_controller.h"
 #include "game/progression/achivement_icon.h"
 #include "game/ui/base_button.h"
+#include "game/ui/fit_canvas.h"
 
 namespace parabola {
 namespace {
@@ -184,6 +185,7 @@ void AchivementController::RunShowUp() {
 
 void AchivementController::UpdateLayoutUI(float screenRatio, bool isLandscape) {
     VarnokUICanvas::UpdateLayoutUI(screenRatio, isLandscape);
+    FitWholeLayout(gameObject(), screenRatio, isLandscape);
 }
 
 }  // namespace parabola

@@ -98,6 +98,7 @@ Object* BuildAchivementPanel(Scene& scene) {
     auto* layer = root->AddComponent<AchivementController>();
     layer->position = Position::Bottom;
     layer->isAllowBack = true;
+    layer->lockCanvasScale = true;
     for (int i = 0; i < 2; ++i) {
         AchivementView* v =
             BuildView(root, i == 0 ? "Landscape" : "Portrait", i == 0 ? kLandscape : kPortrait);
