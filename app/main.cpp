@@ -16,6 +16,7 @@
 #include "game/match_ui/match_ui_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/progression/progression_templates.h"
 #include "game/services/services_sandboxes.h"
 #include "game/soak/soak_runner.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     parabola::RegisterContentSandboxes(app.sandboxes());
     parabola::RegisterMatchUiSandboxes(app.sandboxes());
     parabola::RegisterServicesSandboxes(app.sandboxes());
+    parabola::RegisterProgressionSandboxes(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;

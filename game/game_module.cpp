@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ai/autopilot.h"
+#include "game/foundation/game_modes.h"
 #include "game/foundation/hero_ids.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
@@ -14,6 +15,7 @@
 #include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
+#include "game/result_and_progression.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
@@ -30,6 +32,8 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
              "try_heroes"},
             {"hero", true, "with --duel: the local hero's id (1..21)"},
             {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
+            {"battles", true,
+             "with --duel tournament: battles left, this one included (default 1: the final)"},
             {"autopilot", false,
              "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
             {"check-url", true, "developer: the http(s) page the connectivity check fetches"},
@@ -48,6 +52,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterMatchUiTemplates(templates);
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
+    RegisterResultAndProgression(templates);
     RegisterGamePictures(PictureCatalogue::Get());
 }
 
@@ -109,7 +114,21 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
         std::optional<int> hero = HeroOption(options, "hero", 1);
         std::optional<int> opponent = HeroOption(options, "opponent", 2);
         if (!hero || !opponent) return std::nullopt;
-        SetPendingDuelLaunch(DuelLaunch{*mode, *hero, *opponent});
+        DuelLaunch launch{*mode, *hero, *opponent};
+        if (options.Has("battles")) {
+            int battles = 0;
+            try {
+                battles = std::stoi(options.Get("battles"));
+            } catch (const std::exception&) {
+                battles = 0;
+            }
+            if (battles < 1 || *mode != static_cast<int>(TYPE_MODE::TOURNAMENT)) {
+                engine::Log::Error("--battles wants a count of 1 or more, with --duel tournament");
+                return std::nullopt;
+            }
+            launch.tournamentBattles = battles;
+        }
+        SetPendingDuelLaunch(launch);
         return std::string(kSceneAIOffline);
     }
     std::string wanted = options.Get("scene", "start");

@@ -1,5 +1,7 @@
 #include "engine/app/app.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -168,6 +170,13 @@ bool App::RunFrame() {
 
     if (!options_.headless && backend_ && !backend_->IsWindow()) SDL_Delay(1);
     return !quit_;
+}
+
+int64_t App::LastAskedFrame() const {
+    int64_t last = script_ ? script_->LastFrame() : -1;
+    for (const auto& [f, path] : options_.screenshots)
+        last = std::max(last, f);
+    return last;
 }
 
 int App::Run(const std::string& firstScene) {

@@ -51,6 +51,12 @@ class App {
     std::function<void()> onFocusLost;
     std::function<void()> onQuit;
 
+    // Frames run so far in this app (the frame being run counts once it ends).
+    int64_t frame() const { return frame_; }
+    // The last frame that a screenshot or a scripted input line names; -1 when none does. A
+    // headless run that ends by itself keeps going until then.
+    int64_t LastAskedFrame() const;
+
     // Screen to world through the main camera of the moment.
     Vec2 WorldToScreen(Vec2 world);
     // The window (or the headless target) becomes this size, as if the player had resized it.

@@ -24,6 +24,7 @@
 #include "game/foundation/body_parts.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/game_modes.h"
+#include "game/hub/data_manager.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
@@ -283,15 +284,23 @@ void BeingHitPlayerState::ReportMatchEnd(int idWinner) {
     std::printf("match ended: winner %d turns %d time %.2f\n", idWinner, TurnsPlayed(match),
                 engine::Engine::Current().time.time - started);
     std::fflush(stdout);
-    // A developer's headless duel ends once the end sequence has played.
-    if (app->options().Has("duel")) playerController->StartSequence(QuitAfterEnd());
+    // A developer's headless duel ends once the result layer has opened, or later when a
+    // screenshot or an input line asks for a later frame. The hub outlives the scene, so the
+    // wait survives a tap that leaves the match.
+    if (!app->options().Has("duel")) return;
+    const float wait = match ? match->timeShowEndgame + 1.0f : 6.0f;
+    if (DataManager* hub = DataManager::instance)
+        hub->StartSequence(QuitAfterEnd(wait));
+    else
+        playerController->StartSequence(QuitAfterEnd(wait));
 }
 
-engine::Sequence BeingHitPlayerState::QuitAfterEnd() {
-    const float wait = playerController->sceneController
-                           ? playerController->sceneController->timeShowEndgame + 1.0f
-                           : 6.0f;
+engine::Sequence BeingHitPlayerState::QuitAfterEnd(float wait) {
     co_await engine::Wait{wait};
+    co_await engine::WaitUntil{[] {
+        engine::App* app = engine::App::Current();
+        return !app || app->frame() >= app->LastAskedFrame();
+    }};
     if (engine::App* app = engine::App::Current()) app->RequestQuit(0);
 }
 

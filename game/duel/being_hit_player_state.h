@@ -50,7 +50,7 @@ class BeingHitPlayerState : public State {
     engine::Sequence WaitUntilStopped();
     engine::Sequence Restore();
     engine::Sequence IEChangePlayerWin();
-    engine::Sequence QuitAfterEnd();
+    static engine::Sequence QuitAfterEnd(float wait);
     bool waitingVideo_ = false;
 };
 

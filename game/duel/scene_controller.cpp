@@ -24,6 +24,7 @@
 #include "game/services/ads_mine_controller.h"
 #include "game/services/ads_network_controller.h"
 #include "game/services/analytics_helper.h"
+#include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
 
@@ -155,7 +156,7 @@ void SceneController::SetPosTutorital() {
 void SceneController::RequestEndGame(bool isEndGame, int idWinPlayer) {
     if (EventManagerIngame::instance)
         EventManagerIngame::instance->SendEndGame.Raise(isEndGame, idWinPlayer);
-    // The achievement pop-up's end-of-match hook joins here once the pop-up exists.
+    // The achievement pop-up hears SendEndGame too: from now on its bubbles go to the result.
     StartSequence(ShowCanvasEndgame());
     if (idWinPlayer != static_cast<int>(ID_PLAYER::MINE)) {
         SetdataComboWin(false);
@@ -174,8 +175,8 @@ void SceneController::RequestEndGame(bool isEndGame, int idWinPlayer) {
 engine::Sequence SceneController::ShowCanvasEndgame() {
     co_await engine::Wait{timeShowEndgame};
     if (EventManagerIngame::instance) EventManagerIngame::instance->SendHideCavas.Raise();
-    // The result layer is not built yet: the match rests in its end poses.
-    engine::Log::Info("match over: the result layer would open now");
+    if (UICanvasController* layers = UICanvasController::Instance())
+        layers->ShowLayer(UICanvasKey::END_GAME_PANEL);
 }
 
 void SceneController::SetdataComboWin(bool isWin) {

@@ -7,6 +7,7 @@
 #include "game/duel/duel_feedback.h"
 #include "game/duel/scene_controller.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/foundation/match_template_keys.h"
 #include "game/foundation/string_helper.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/game_catalogues.h"
@@ -20,6 +21,10 @@ SceneGameManager* SceneGameManager::instance = nullptr;
 void SceneGameManager::Start() {
     instance = this;
     eventManagerIngame = gameObject()->AddComponent<EventManagerIngame>();
+    // The achievement pop-up starts listening before anything in the match can be earned.
+    if (engine().templates.Has(std::string(kTemplatePopUpAchivement)))
+        engine().templates.Instantiate(std::string(kTemplatePopUpAchivement),
+                                       *gameObject()->scene());
     if (auto catalogues = GameCatalogues::Current()) aiConfig = &catalogues->configAI;
     DataManager* hub = DataManager::instance;
     if (hub) hub->isPlayerMineWin = false;

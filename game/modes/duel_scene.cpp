@@ -54,6 +54,8 @@ void BuildDuelScene(engine::Scene& scene) {
         // A tournament takes its opponent from the roster: the asked one stands at the
         // current place.
         if (hub->type_mode == static_cast<int>(TYPE_MODE::TOURNAMENT)) {
+            if (Pending()->tournamentBattles > 0)
+                hub->currentIndexEnemyTournament = Pending()->tournamentBattles - 1;
             const size_t k = size_t(std::max(0, hub->currentIndexEnemyTournament));
             if (hub->listIdCharacterTounament.size() <= k)
                 hub->listIdCharacterTounament.resize(k + 1, 1);

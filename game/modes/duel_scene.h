@@ -14,6 +14,7 @@ struct DuelLaunch {
     int typeMode = 1;         // TYPE_MODE
     int idCharacterMine = 1;  // IdCharacter of the local duelist
     int idCharacterOther = 2;
+    int tournamentBattles = 0;  // a tournament's battles left, this one included; 0 keeps the hub's
 };
 
 // The launch the next duel scene hands to the hub (once); nullopt keeps the hub's values.
