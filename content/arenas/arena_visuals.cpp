@@ -285,11 +285,13 @@ void Platforms(ShapeRenderer& r, const ArenaData& a, const ThemeStyle& st, const
             r.AddRect(mn, mx, engine::LerpColor(body, st.edge, 0.4f));
             continue;
         }
-        r.AddRect({mn.x - 0.04f, mn.y}, {mx.x + 0.04f, mx.y + 0.04f}, st.edge);
-        r.AddRect(mn, mx, body);
+        // The ink edge frames the sides and lies inside the top, so the drawn top is the
+        // collider's top: feet and landed shots touch the line the player sees.
+        r.AddRect({mn.x - 0.04f, mn.y}, {mx.x + 0.04f, mx.y}, st.edge);
+        r.AddRect(mn, {mx.x, mx.y - 0.04f}, body);
         if (p.max.y <= w.top) {
-            r.AddRect({mn.x, mx.y - 0.28f}, {mx.x, mx.y}, top);
-            r.AddRect({mn.x, mx.y - 0.34f}, {mx.x, mx.y - 0.28f},
+            r.AddRect({mn.x, mx.y - 0.32f}, {mx.x, mx.y - 0.04f}, top);
+            r.AddRect({mn.x, mx.y - 0.38f}, {mx.x, mx.y - 0.32f},
                       engine::LerpColor(top, st.edge, 0.4f));
         }
         if (ledge && mx.y > 0.6f) {

@@ -1,5 +1,6 @@
 #include "content/heroes/weapon_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/painter.h"
@@ -263,6 +264,39 @@ float ProjectileRadius(int weaponIndex) {
         default:
             return 0.35f;
     }
+}
+
+ProjectileOutline ProjectileCollider(int weaponIndex) {
+    // Faint glows and halos are light, not matter: only the parts drawn mostly opaque count.
+    constexpr int kSolidAlpha = 128;
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    auto grow = [&](Vec2 p, float r) {
+        lo = {std::min(lo.x, p.x - r), std::min(lo.y, p.y - r)};
+        hi = {std::max(hi.x, p.x + r), std::max(hi.y, p.y + r)};
+    };
+    const VectorParts drawing = ProjectileParts(weaponIndex);
+    for (const VectorPart& part : drawing.parts()) {
+        if (part.color.a < kSolidAlpha) continue;
+        switch (part.kind) {
+            case VectorPart::Kind::Stroke:
+                grow(part.a, 0.5f * part.size);
+                grow(part.b, 0.5f * part.size);
+                break;
+            case VectorPart::Kind::Circle:
+                grow(part.a, part.size);
+                break;
+            case VectorPart::Kind::Polygon:
+                for (Vec2 p : part.points)
+                    grow(p, 0.0f);
+                break;
+            case VectorPart::Kind::Outline:
+                for (Vec2 p : part.points)
+                    grow(p, 0.5f * part.size);
+                break;
+        }
+    }
+    if (lo.x > hi.x) return {{0.0f, 0.0f}, {0.3f, 0.3f}};
+    return {0.5f * (lo + hi), hi - lo};
 }
 
 void DrawProjectile(engine::Painter& painter, IndexWeapon weapon) {

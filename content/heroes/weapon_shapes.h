@@ -16,8 +16,16 @@ namespace parabola {
 VectorParts WeaponInHand(const HeroLook& look);
 // The flying projectile of the hero at a weapon index (0..20, wrapped).
 VectorParts ProjectileParts(int weaponIndex);
-// Roughly how far the projectile drawing reaches from its centre (for colliders and culling).
+// Roughly how far the projectile drawing reaches from its centre (for culling and clearance).
 float ProjectileRadius(int weaponIndex);
+
+// The solid outline of a flying projectile: a capsule along +x (a circle when it is no longer
+// than it is thick) around the drawing's opaque parts, so what lands is what is seen landing.
+struct ProjectileOutline {
+    engine::Vec2 centre;  // in the projectile's frame
+    engine::Vec2 size;    // full length along x, full thickness along y
+};
+ProjectileOutline ProjectileCollider(int weaponIndex);
 
 // Paints the projectile under the painter's current model, pointing along +x.
 void DrawProjectile(engine::Painter& painter, IndexWeapon weapon);

@@ -74,7 +74,13 @@ void Rigidbody2D::SyncFromObject() {
 }
 
 void Rigidbody2D::SyncToObject() {
-    if (!body_ || body_->Type() == BodyType::Static || !gameObject()->activeInHierarchy()) return;
+    if (!body_ || !gameObject()->activeInHierarchy()) return;
+    // A static body only moves when code moves its object, except in one case: a body that a
+    // contact handler stopped and made static during the step still has to hand its last pose
+    // back, or its object is drawn where it was one step before the touch.
+    if (body_->Type() == BodyType::Static && body_->Position() == syncedPosition_ &&
+        std::fabs(body_->Rotation() - syncedRotation_) < 1e-4f)
+        return;
     syncedPosition_ = body_->Position();
     syncedRotation_ = body_->Rotation();
     transform().SetPosition(syncedPosition_);

@@ -5,6 +5,7 @@
 #include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/math/vec2.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
@@ -30,7 +31,6 @@ float NeededSpeed(engine::Vec2 from, engine::Vec2 to, float angle, float g) {
     return SpeedToReach(from, to, angle, g).value_or(INFINITY);
 }
 
-constexpr float kDegToRad = 0.017453292f;
 // Room either side of the path: the projectile's radius and a little more (the largest
 // radius when the weapon is unknown).
 constexpr float kPathClearance = 0.1f;
@@ -106,7 +106,7 @@ AutopilotShot DecideAutopilotShot(const ConfigAI& config, const MatchRecords& re
     const float side = toRight ? 1.0f : -1.0f;
     const float maxSpeed = forceMax * rateConvertForce;
     auto velocityAt = [&](float a, float s) {
-        const float r = a * kDegToRad;
+        const float r = a * engine::kDeg2Rad;
         return engine::Vec2{side * std::cos(r) * s, std::sin(r) * s};
     };
     if (shot.meantToHit && pathClear && std::isfinite(speed) &&

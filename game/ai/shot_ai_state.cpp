@@ -1,11 +1,11 @@
 #include "game/ai/shot_ai_state.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/math/vec2.h"
 #include "game/ai/ai_launch.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
@@ -16,10 +16,6 @@
 #include "game/foundation/event_manager_ingame.h"
 
 namespace parabola {
-namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-}
-
 void ShotAIState::Init(PlayerController* controller) {
     State::Init(controller);
     transPointOrgin =
@@ -43,7 +39,7 @@ void ShotAIState::StartState() {
         bus->SendShowDistancePlayer.Raise(true, d, p.idPlayer);
     }
     timeMoveArrow = engine::Engine::Current().random.Range(0.5f, 2.0f);
-    distY = distPointControllerOrgin * std::tan(p.engleShot * kDegToRad);
+    distY = distPointControllerOrgin * std::tan(p.engleShot * engine::kDeg2Rad);
     // Behind the AI (to its right when it faces left): the mirror image lies in front of it.
     const float behind = playerController->dataPlayerStatic &&
                                  playerController->skeletonAnimation &&
@@ -96,7 +92,7 @@ void ShotAIState::MovePointAim(float posMouse_x, float posMouse_y, float /*posMo
     direct = mirror - origin;
     skeletonSpacePoint = direct;
     // The figure's flip mirrors x, so the angle above the horizontal serves both facings.
-    aimAngle = std::atan2(direct.y, std::abs(direct.x)) / kDegToRad;
+    aimAngle = std::atan2(direct.y, std::abs(direct.x)) / engine::kDeg2Rad;
     if (!isPlaySoundDragArow) {
         isPlaySoundDragArow = true;
         CurrentDuelFeedback().PlaySound("PlayerArcherDragArrow");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/random.h"
+#include "engine/math/vec2.h"
 #include "game/duel/match_records.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/game_modes.h"
@@ -12,7 +12,6 @@
 namespace parabola {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kHighestElevation = 85.0f;
 
 int LevelIndex(int level) {
@@ -88,10 +87,10 @@ std::optional<float> SpeedToReach(engine::Vec2 from, engine::Vec2 to, float angl
     const float dx = std::fabs(to.x - from.x);
     const float dy = to.y - from.y;
     if (g <= 0.0f || dx < 1e-4f || angleDeg >= 90.0f) return std::nullopt;
-    const float t = std::tan(angleDeg * kDegToRad);
+    const float t = std::tan(angleDeg * engine::kDeg2Rad);
     const float rise = dx * t - dy;  // how far the launch line passes above the target
     if (rise <= 1e-4f) return std::nullopt;
-    const float c = std::cos(angleDeg * kDegToRad);
+    const float c = std::cos(angleDeg * engine::kDeg2Rad);
     return std::sqrt(g * dx * dx / (2.0f * c * c * rise));
 }
 
@@ -100,7 +99,7 @@ float ReachableElevation(engine::Vec2 from, engine::Vec2 to, float angleDeg, flo
     if (SpeedToReach(from, to, angleDeg, kAnyGravity)) return angleDeg;
     const float dx = std::fabs(to.x - from.x);
     if (dx < 1e-4f) return kHighestElevation;
-    const float lineToTarget = std::atan2(to.y - from.y, dx) / kDegToRad;
+    const float lineToTarget = std::atan2(to.y - from.y, dx) / engine::kDeg2Rad;
     return std::min(kHighestElevation, std::ceil(lineToTarget + marginDeg));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
+#include "game/duel/camera_zoom_animator.h"
 #include "game/duel/map_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
@@ -13,6 +14,7 @@ CameraController::~CameraController() = default;
 
 void CameraController::Awake() {
     camera = gameObject()->GetComponent<engine::CameraComponent>();
+    animator = gameObject()->GetComponent<CameraZoomAnimator>();
     mTrans = gameObject();
 }
 

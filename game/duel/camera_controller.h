@@ -13,6 +13,7 @@ class CameraComponent;
 
 namespace parabola {
 
+class CameraZoomAnimator;
 class PlayerController;
 class SceneGameManager;
 class WeaponController;
@@ -26,8 +27,7 @@ class CameraController : public engine::Component {
     SceneGameManager* sceneManager = nullptr;
     engine::CameraComponent* camera = nullptr;  // on the same object
     engine::Object* mTrans = nullptr;
-    bool animatorEnabled = false;  // the intro's zoom is drawn by the states' moves
-    const char* animatorTrigger = "";
+    CameraZoomAnimator* animator = nullptr;  // plays the intro's zoom; on the same object
     CameraState* currentState = nullptr;
     CameraState* remainState = nullptr;
     IntroStateCamera* introState = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "game/duel/camera_controller.h"
+#include "game/duel/camera_zoom_animator.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
@@ -68,8 +69,10 @@ void IntroStateCamera::StartState() {
         c.SetPosition(other->transform().position());
         posPlayerOther = BodyPoint(other);
     }
-    c.animatorEnabled = true;
-    c.animatorTrigger = strAniZoomin;
+    if (c.animator) {
+        c.animator->SetEnabled(true);
+        c.animator->SetTrigger(strAniZoomin);
+    }
     StopZoomIn();
     if (mine) {
         c.playerController = mine;
@@ -100,10 +103,10 @@ void IntroStateCamera::StopZoomIn() {
 engine::Sequence IntroStateCamera::StopZoomInAfter() {
     co_await engine::Wait{timeZoonIn};
     isMovePlayerNext = true;
-    cameraController->animatorTrigger = strAniZoomOut;
+    if (cameraController->animator) cameraController->animator->SetTrigger(strAniZoomOut);
     isDoingZoomin = false;
     co_await engine::Wait{timeZoomOut};
-    cameraController->animatorEnabled = false;
+    if (cameraController->animator) cameraController->animator->SetEnabled(false);
     if (EventManagerIngame::instance) EventManagerIngame::instance->SendIntroCameraDone.Raise();
 }
 

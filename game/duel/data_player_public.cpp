@@ -1,10 +1,10 @@
 #include "game/duel/data_player_public.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/object.h"
+#include "engine/math/vec2.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/player_controller.h"
 #include "game/foundation/data_config.h"
@@ -22,7 +22,7 @@ void SetLabel(engine::ShapeRenderer* text, std::string value) {
 }
 
 float SinDegrees(float degrees) {
-    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
+    return std::sin(degrees * engine::kDeg2Rad);
 }
 
 }  // namespace

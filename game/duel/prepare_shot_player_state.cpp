@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/math/vec2.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kPauseTag = 30;
 constexpr int kResumeTag = 31;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void PrepareShotPlayerState::PrepareArrow() {
     if ((posMouseStart - posMouse).Length() < 0.1f) return;
 
     const float a =
-        std::atan2(posMouseStart.y - posMouse.y, posMouseStart.x - posMouse.x) * kRadToDeg;
+        std::atan2(posMouseStart.y - posMouse.y, posMouseStart.x - posMouse.x) * engine::kRad2Deg;
     angleZ = angleZReal = a;
     // Face the shot: a pull past the vertical turns the duelist round.
     if (a > 90.0f) {
@@ -221,7 +220,7 @@ void PrepareShotPlayerState::ShowDirectionTut(float engle) {
     const bool onGuide =
         static_cast<int>(angleZ) == static_cast<int>(engle) && distance >= DataConfig::FORCE_MAX;
     data->SetInfoColor(onGuide ? engine::Color::Hex(0x5BD35B) : engine::Color::Hex(0xFFFFFF));
-    const float rad = engle / kRadToDeg;
+    const float rad = engle / engine::kRad2Deg;
     const engine::Vec2 unit = engine::Vec2{1.0f, std::tan(rad)}.Normalized();
     const engine::Vec2 origin = data->transShotBoneFollow->transform.position();
     const float minDot = DataConfig::FORCE_MAX * minShowPointDirection / 100.0f;

@@ -1,11 +1,11 @@
 #include "game/duel/scene_controller.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/math/vec2.h"
 #include "engine/physics/physics_scene.h"
 #include "game/duel/arena_choice.h"
 #include "game/duel/data_player_public.h"
@@ -102,7 +102,7 @@ float SceneController::GetVelocityPlayer(const PlayerController& player) const {
                 catalogues->dataShop.GetWeaponOfCharacter(player.parameterPlayer.idCharacter))
             rate = w->rateConvertForce;
     return DataConfig::RATE_FORCE_DIST * DataConfig::FORCE_MAX * rate *
-           std::cos(engleWithDistMax * std::numbers::pi_v<float> / 180.0f);
+           std::cos(engleWithDistMax * engine::kDeg2Rad);
 }
 
 float SceneController::GetTimeToMinVelocity(float velocityStart) const {

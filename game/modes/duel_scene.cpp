@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/camera_controller.h"
+#include "game/duel/camera_zoom_animator.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/hub/data_manager.h"
@@ -78,6 +79,11 @@ void BuildDuelScene(engine::Scene& scene) {
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
     camera->background = engine::Color::Hex(0x9CC9E8);
+    // The intro's zoom, as long as its two phases; off until the intro enables it.
+    auto* zoom = cam->AddComponent<CameraZoomAnimator>();
+    const IntroStateCamera phases;
+    AddMatchIntroClips(*zoom, phases.timeZoonIn, phases.timeZoomOut);
+    zoom->SetEnabled(false);
     auto* cameraController = cam->AddComponent<CameraController>();
 
     engine::Object* rootObj = scene.CreateObject("SceneGameManager");

@@ -45,7 +45,7 @@ DataResource DataResource::Build(const DataShopController& shop) {
         r.listIconCharacter.push_back("icon.hero." + code);
         r.listIconCharacterLocked.push_back("icon.hero_locked." + code);
         r.listSkeletonDataAsset.push_back("skeleton." + code);
-        r.listCharacterDataAnim.push_back("anim." + code);
+        r.listCharacterDataAnim.push_back(CharacterDataAnim{.dataAsset = "skeleton." + code});
     }
     for (const WeaponShopData& weapon : shop.listWeaponShopData) {
         // Weapon id 100 + i belongs to hero 1 + i.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/profile/character_data_anim.h"
 #include "game/profile/data_shop_controller.h"
 
 namespace parabola {
@@ -28,7 +29,7 @@ class DataResource {
     std::vector<AssetKey> listIconWeapon;                              // by weapon index
     std::vector<AssetKey> listSkeletonDataAsset;                       // by hero index
     std::vector<AssetKey> listTutorialWeapon;                          // by IndexTutorial
-    std::vector<AssetKey> listCharacterDataAnim;                       // by hero index
+    std::vector<CharacterDataAnim> listCharacterDataAnim;              // by hero index
     std::vector<AssetKey> listIconAchivenmentActive, listIconAchivenmentDeactive;
     std::vector<AssetKey> listOpenChestIcon;          // by chest table index
     std::vector<AssetKey> listIconDaily;              // by day index

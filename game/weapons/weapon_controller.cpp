@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/math/vec2.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/data_config.h"
@@ -16,12 +17,7 @@
 #include "game/weapons/weapon_public.h"
 
 namespace parabola {
-namespace {
-
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kRadToDeg = 57.29578f;
-
-}  // namespace
+namespace {}  // namespace
 
 BodyPartHit BodyPartOfCollider(std::string_view name) {
     using B = IndexBoneBlood;
@@ -54,7 +50,7 @@ BodyPartHit BodyPartOfCollider(std::string_view name) {
 float SpeedForTargetAtAngle(engine::Vec2 delta, float angleDeg, float g) {
     const float d = delta.Length();
     const float h = delta.y;
-    const float a = angleDeg * kDegToRad;
+    const float a = angleDeg * engine::kDeg2Rad;
     const float c = std::cos(a);
     const float denom = 2.0f * d * std::sin(a) - 2.0f * h * c;
     if (!(c > 0.0f) || !(denom > 0.0f) || !(d > 0.0f)) return std::nanf("");
@@ -133,7 +129,7 @@ void WeaponController::RotationFisrt(engine::Vec2 v) {
     // The drawing points along +x: turning by the flight angle keeps it on the path. A leftward
     // flight is the double mirror (object and visual) of the rightward rule, which nets out to
     // the same turn; isMirrored records the side.
-    const float theta = std::atan2(v.y, v.x) * kRadToDeg;
+    const float theta = std::atan2(v.y, v.x) * engine::kRad2Deg;
     transform().localRotation = theta;
     isMirrored = v.x < -1e-4f;  // straight up (cos 90 rounds to a hair below 0) flies right
     if (transTexutreWeapon) {
@@ -163,7 +159,7 @@ void WeaponController::Fire(float force, float engle, bool ai) {
     isPooled = false;
     timeFlight = 0.0f;
     const float f = std::min(forceMax, force);
-    const float a = engle * kDegToRad;
+    const float a = engle * engine::kDeg2Rad;
     LaunchWith(engine::Vec2{std::cos(a), std::sin(a)} * (f * rateConvert));
 }
 
@@ -187,7 +183,7 @@ void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
         // Unreachable at that elevation: fall back to a 45-degree lob above the straight line
         // to the target, which always has a real speed.
         const float lineAngle =
-            std::atan2(direction.y, std::max(std::fabs(direction.x), 0.01f)) * kRadToDeg;
+            std::atan2(direction.y, std::max(std::fabs(direction.x), 0.01f)) * engine::kRad2Deg;
         a = std::clamp(lineAngle + 45.0f, 10.0f, 85.0f);
         currentSpeed = SpeedForTargetAtAngle(direction, a, g);
         if (!std::isfinite(currentSpeed)) currentSpeed = forceMax * rateConvert;
@@ -195,7 +191,7 @@ void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
                           " degrees, lobbed at " + std::to_string(a));
     }
     const float s = posTarget.x < transform().position().x ? -1.0f : 1.0f;
-    const float r = a * kDegToRad;
+    const float r = a * engine::kDeg2Rad;
     LaunchWith({s * std::cos(r) * currentSpeed, std::sin(r) * currentSpeed});
 }
 

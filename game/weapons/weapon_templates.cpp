@@ -29,8 +29,16 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
     engine::Object* root = scene.CreateObject(name);
     auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}));
     engine::ColliderDef def;
-    def.shape = engine::ShapeType::Circle;
-    def.radius = visible ? ProjectileRadius(weaponIndex) : 0.15f;
+    if (visible) {
+        // The collider is the drawing's outline, so a landed projectile rests where it is seen.
+        const ProjectileOutline outline = ProjectileCollider(weaponIndex);
+        def.shape = engine::ShapeType::Capsule;
+        def.size = outline.size;
+        def.offset = outline.centre;
+    } else {
+        def.shape = engine::ShapeType::Circle;
+        def.radius = 0.15f;
+    }
     def.name = "weapon";
     def.enabled = false;  // on while it flies
     body->AddCollider(def);

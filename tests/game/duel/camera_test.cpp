@@ -52,6 +52,7 @@ TEST_F(CameraTest, FollowingAProjectileStaysInsideTheArenaBounds) {
 }
 
 TEST_F(CameraTest, ADragWidensOnlyOnceTheShrinkIsOver) {
+    StepSeconds(3.5f);  // the match's own intro (and its zoom) is over
     Cam()->SetSize(5.5f);
     Cam()->ChangeMoveToPlayer(Player(0));
     Step();

@@ -23,8 +23,10 @@ class PrepareShotTest : public DuelTest {
             records.SetTutWeapon(t);
         records.SetInt(match_keys::kNumberWin, 9);
         StartDuel(TYPE_MODE::AI_OFFLINE, 1, 2);
-        EventManagerIngame::instance->SendIntroCameraDone.Raise();
-        Frame();  // the local duelist's turn starts
+        // The match's own intro plays out (its zoom would move the pointer's world point
+        // under a drag), then the local duelist's turn starts.
+        for (int i = 0; i < 6 * 60 && !Aiming(); ++i)
+            Frame();
     }
     void Frame() {
         Step();
@@ -88,7 +90,9 @@ TEST_F(PrepareShotTest, LongPullShowsFullForceAndStopsTheDotsAtFullLength) {
 }
 
 TEST_F(PrepareShotTest, PullPastTheVerticalTurnsTheDuelistRound) {
-    WaitForTouches();
+    // The cases sit a hundredth of a unit either side of the axis: let the camera finish its
+    // glide to the duelist first, so a screen point stays on its world point between frames.
+    StepSeconds(2.0f);
     struct Case {
         engine::Vec2 to;  // from (0, 2)
         bool flipped;
