@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "content/heroes/hero_figures.h"
+#include "content/heroes/hero_skeleton.h"
+#include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ai/autopilot.h"
@@ -12,6 +15,7 @@
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_start_manager.h"
 #include "game/hub_services.h"
+#include "game/lobby/lobby_templates.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/ui_watch_video.h"
@@ -35,15 +39,18 @@ void RegisterGame(engine::App& app) {
     RegisterGameScenes(app.engine().scenes());
     RegisterMatchUiTemplates(app.engine().templates);
     RegisterWatchVideoTemplate(app.engine().templates);
+    RegisterLobbyTemplates(app.engine().templates,
+                           LobbyArt{.heroSkeleton = HeroSkeletonData,
+                                    .heroHeight = kHeroHeight,
+                                    .weaponPicture = [](engine::Painter& painter, int weapon) {
+                                        DrawProjectile(painter, weapon);
+                                    }});
     DataManager::onHubCreated = InstallHubServices;
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
-    scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
-        AddSceneMusic(scene, "MainMenu");
-    });
+    scenes.Register(std::string(kSceneLobby), BuildLobbyScene);
     scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);
     scenes.Register(std::string(kSceneBirds), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Birds", "The hunt is being built",
