@@ -91,12 +91,12 @@ void BuildTopBar(Object* view, const LobbyLayout& L, LobbyView* v) {
     RT(v->btnBackToMain)->Place({0, 0.5f}, {20, 4}, {s, s}, {0, 0.5f});
 
     Pill coin = BuildPill(bar, "Coins", hud_icons::Coin(), theme::kGold);
-    RT(coin.panel)->Place({0, 0.5f}, {124, 4}, {L.portrait ? 178.0f : 200.0f, 60}, {0, 0.5f});
+    RT(coin.panel)->Place({0, 0.5f}, {124, 4}, {L.portrait ? 160.0f : 200.0f, 60}, {0, 0.5f});
     v->txtCoinShow = coin.text;
     v->fxCoin = coin.fx;
     Pill gem = BuildPill(bar, "Gems", hud_icons::Gem(), Color::Hex(0x7FDBFF));
-    RT(gem.panel)->Place({0, 0.5f}, {L.portrait ? 318.0f : 340.0f, 4},
-                         {L.portrait ? 150.0f : 170.0f, 60}, {0, 0.5f});
+    RT(gem.panel)->Place({0, 0.5f}, {L.portrait ? 298.0f : 340.0f, 4},
+                         {L.portrait ? 128.0f : 170.0f, 60}, {0, 0.5f});
     v->txtGemShow = gem.text;
     v->fxDiamond = gem.fx;
 
@@ -115,7 +115,7 @@ void BuildTopBar(Object* view, const LobbyLayout& L, LobbyView* v) {
 
     // The free 200 coins: a video badge with "FREE" and the counter while it regenerates.
     Button* watch = ui::MakeButton(bar, "WatchVideo", "", Color::Hex(0x3FA34D));
-    RT(watch)->Place({1, 0.5f}, {-20 - 2 * (size + gap), 4}, {L.portrait ? 120.0f : 150.0f, size},
+    RT(watch)->Place({1, 0.5f}, {-20 - 2 * (size + gap), 4}, {L.portrait ? 100.0f : 150.0f, size},
                      {1, 0.5f});
     HideLabel(watch);
     v->btnWatchVideo = watch;
