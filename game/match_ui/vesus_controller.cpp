@@ -161,6 +161,9 @@ engine::Sequence VesusController::LoadAfterWait() {
 void VesusController::GoToPlayScene() {
     DataManager* hub = DataManager::instance;
     if (!hub) return;
+    engine::Log::Info("versus: mode " + std::to_string(hub->type_mode) + ", heroes " +
+                      std::to_string(hub->listIDCharacterPlayer[0]) + " and " +
+                      std::to_string(hub->listIDCharacterPlayer[1]));
     switch (static_cast<TYPE_MODE>(hub->type_mode)) {
         case TYPE_MODE::BIRDS:
             hub->LoadLevel(std::string(kSceneBirds), first_layer::INGAME_UI_BIRD);
