@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "content/heroes/hero_figures.h"
+#include "content/heroes/hero_skeleton.h"
+#include "content/heroes/weapon_shapes.h"
 #include "content/pictures/game_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,6 +16,7 @@
 #include "game/hub/placeholder_screen.h"
 #include "game/hub/scene_start_manager.h"
 #include "game/hub_services.h"
+#include "game/lobby/lobby_templates.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
 #include "game/result_and_progression.h"
@@ -53,15 +57,18 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
     RegisterResultAndProgression(templates);
+    RegisterLobbyTemplates(templates,
+                           LobbyArt{.heroSkeleton = HeroSkeletonData,
+                                    .heroHeight = kHeroHeight,
+                                    .weaponPicture = [](engine::Painter& painter, int weapon) {
+                                        DrawProjectile(painter, weapon);
+                                    }});
     RegisterGamePictures(PictureCatalogue::Get());
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
-    scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
-        AddSceneMusic(scene, "MainMenu");
-    });
+    scenes.Register(std::string(kSceneLobby), BuildLobbyScene);
     scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);
     scenes.Register(std::string(kSceneBirds), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Birds", "The hunt is being built",

@@ -1,0 +1,38 @@
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/hub/data_manager.h"
+#include "game/hub/placeholder_screen.h"
+#include "game/lobby/lobby_template_parts.h"
+#include "game/lobby/lobby_templates.h"
+#include "game/match_ui/vesus_controller.h"
+#include "game/ui/popup_template.h"
+#include "game/ui/ui_canvas_controller.h"
+#include "game/ui/ui_canvas_key.h"
+#include "game/ui/ui_hub.h"
+
+namespace parabola {
+
+void RegisterLobbyTemplates(engine::TemplateRegistry& registry, LobbyArt art) {
+    LobbyArt::Get() = std::move(art);
+    RegisterLobbyLayer(registry);
+    RegisterTryHeroLayer(registry);
+    RegisterVesusTemplate(registry);
+    if (!registry.Has(LayerTemplateName(UICanvasKey::POPUP))) RegisterPopupTemplate(registry);
+}
+
+void BuildLobbyScene(engine::Scene& scene) {
+    engine::Engine& engine = engine::Engine::Current();
+    if (!engine.templates.Has(LayerTemplateName(UICanvasKey::CANVAS_LOBBY))) {
+        BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
+        return;
+    }
+    // The layer manager opens the layer the hub names (the lobby unless a load named another).
+    CreateDataHub(scene);
+    engine::Object* cam = scene.CreateObject("UI Camera");
+    cam->AddComponent<engine::CameraComponent>()->background = engine::Color::Hex(0x1B2440);
+    auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+    layers->data = DataUICanvas::FromRegistry();
+}
+
+}  // namespace parabola

@@ -1,0 +1,51 @@
+// The game binary from its start screen, driven by a committed input file: the lobby's PLAY,
+// the hero screen's PLAY, the versus screen, then the duel played by the autopilot to its end.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string RunAndCapture(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), pipe))
+        out += buf.data();
+    const int rc = pclose(pipe);
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
+
+TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/lobby/data/lobby_to_duel.input";
+    ASSERT_TRUE(std::filesystem::exists(input));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_scripted_lobby_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (std::filesystem::path(bin) / "parabola").string() +
+                                "' --headless --seed 3 --autopilot --window 1280x720"
+                                " --frames 600 --input '" +
+                                input.string() + "' 2>&1";
+    int status = -1;
+    const std::string out = RunAndCapture(command, &status);
+    std::filesystem::remove_all(data);
+    // A new profile plays the first hero against a computer opponent.
+    EXPECT_NE(out.find("versus: mode 1, heroes 1 and "), std::string::npos) << out;
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_EQ(status, 0) << out;
+}
+
+}  // namespace
