@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/preference_store.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +48,37 @@ TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     EXPECT_NE(out.find("versus: mode 1, heroes 1 and "), std::string::npos) << out;
     EXPECT_EQ(out.find("error"), std::string::npos) << out;
     EXPECT_EQ(status, 0) << out;
+}
+
+// The whole road of one match, as a player taps it: lobby, hero, versus, duel, result, Skip,
+// lobby. What the match paid is in the profile folder afterwards.
+TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/lobby/data/lobby_round_trip.input";
+    ASSERT_TRUE(std::filesystem::exists(input));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_round_trip_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (std::filesystem::path(bin) / "parabola").string() +
+                                "' --headless --seed 3 --autopilot --window 1280x720"
+                                " --frames 14100 --input '" +
+                                input.string() + "' 2>&1";
+    int status = -1;
+    const std::string out = RunAndCapture(command, &status);
+    EXPECT_NE(out.find("match ended: winner 0"), std::string::npos) << out;
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_EQ(status, 0) << out;
+
+    engine::PreferenceStore store(data);
+    EXPECT_EQ(store.Load(), engine::LoadOutcome::Loaded);
+    EXPECT_GT(store.GetInt("keyDataUserCOIN"), 0);
+    EXPECT_EQ(store.GetInt("numberWin"), 1);
+    // The lobby counts each time it is shown: once before the match, once after Skip.
+    EXPECT_EQ(store.GetInt("keyDataUserTIME_GO_TO_LOBBY"), 2);
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
