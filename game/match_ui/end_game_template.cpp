@@ -214,7 +214,7 @@ EndGameView* BuildView(Object* root, const std::string& name, const ResultLayout
     v->objLabelCounter =
         Ribbon(o, "LabelCounter", "Hunt over", theme::kAccentAlt, Color::Hex(0x1B8A80), L.titleY);
 
-    Image* stage = ui::MakePanel(o, "HeroStage", Color::Hex(0x24315A, 235), theme::kPanelRadius);
+    Image* stage = ui::MakePanel(o, "HeroStage", Color::Hex(0x24315A, 252), theme::kPanelRadius);
     Put(stage, L.hero);
     Image* glow = ui::MakePanel(stage->gameObject(), "Spotlight", Color::Hex(0x3D4E80, 160), 0);
     glow->shape = ImageShape::Circle;
@@ -226,7 +226,7 @@ EndGameView* BuildView(Object* root, const std::string& name, const ResultLayout
     v->positionPopUp = ui::MakeRect(stage->gameObject(), "PositionPopUp")->gameObject();
     RT(v->positionPopUp)->Place({0.5f, 0}, {0, 60}, {10, 10});
 
-    Image* info = ui::MakePanel(o, "Info", Color::Hex(0x24315A, 235), theme::kPanelRadius);
+    Image* info = ui::MakePanel(o, "Info", Color::Hex(0x24315A, 252), theme::kPanelRadius);
     Put(info, L.info);
     Pill coin = TotalPill(info->gameObject(), "Coins", {-138, 20}, hud_icons::Coin(),
                           {theme::kGold, Color::Hex(0xFFF1B5), Color::Hex(0xF4A91E)});
