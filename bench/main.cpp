@@ -111,6 +111,33 @@ void MeasureSimulation() {
     Figure("allocs_per_frame", allocsPerFrame);
 }
 
+// A real duel frame drawn offscreen at 1280x720, past its intro; returns the median in µs.
+double MeasureDuelRender(int w, int h) {
+    engine::BackendOptions opts;
+    opts.kind = engine::BackendKind::Offscreen;
+    opts.width = w;
+    opts.height = h;
+    auto backend = engine::CreateRenderBackend(opts);
+    if (!backend) return -1.0;
+    engine::Engine e(11);
+    if (!LoadDuel(e)) return -1.0;
+    engine::RenderSystem render;
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 300; ++i)
+        e.StepFrame(dt);
+    std::vector<double> frames;
+    for (int i = 0; i < 40; ++i) {
+        e.BeginFrame(dt);
+        e.SimulateFrame();
+        auto t0 = Clock::now();
+        render.Render(e.scenes(), *backend);
+        backend->EndFrame();
+        if (i >= 5) frames.push_back(MicrosSince(t0));
+        e.EndFrame();
+    }
+    return Median(frames);
+}
+
 void MeasureRender() {
     const int w = 1280, h = 720;
     auto floorBackend = engine::SdlRenderBackend::CreateOffscreen(w, h);
@@ -150,6 +177,13 @@ void MeasureRender() {
     Figure("render_floor_us", f);
     Figure("frame_render_us", fr);
     Figure("render_overhead_ratio", f > 0 ? fr / f : 0.0);
+    const double duel = MeasureDuelRender(w, h);
+    if (duel < 0) {
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+        return;
+    }
+    Figure("duel_render_us", duel);
+    Figure("duel_render_ratio", f > 0 ? duel / f : 0.0);
 }
 
 void MeasureSynth() {
@@ -200,6 +234,15 @@ void MeasureStartup() {
     Figure("startup_ms", Median(runs));
 }
 
+// The duel frame alone (for profiling the duel's drawing).
+void MeasureDuelRenderOnly() {
+    const double duel = MeasureDuelRender(1280, 720);
+    if (duel < 0)
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+    else
+        Figure("duel_render_us", duel);
+}
+
 // Game seconds per wall-clock second over whole autopilot duels, headless with no renderer.
 void MeasureMatchSpeed() {
     engine::Engine e(21);
@@ -219,15 +262,24 @@ void MeasureMatchSpeed() {
 
 }  // namespace
 
-int main() {
+// With arguments, only the named groups run (simulation, render, duel-render, synth, startup,
+// match), for profiling one of them; without, all of them.
+int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    auto wanted = [&](const char* group) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == group) return true;
+        return false;
+    };
     std::printf("# simulated scene: %s\n", kSimScene);
-    MeasureSimulation();
-    MeasureRender();
-    MeasureSynth();
-    MeasureStartup();
-    MeasureMatchSpeed();
+    if (wanted("simulation")) MeasureSimulation();
+    if (wanted("render")) MeasureRender();
+    if (wanted("duel-render")) MeasureDuelRenderOnly();
+    if (wanted("synth")) MeasureSynth();
+    if (wanted("startup")) MeasureStartup();
+    if (wanted("match")) MeasureMatchSpeed();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Figure("peak_rss_mb", usage.ru_maxrss / 1024.0);
