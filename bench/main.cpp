@@ -54,8 +54,8 @@ void Unavailable(const char* name, const char* why) {
     ++g_unavailable;
 }
 
-// The scene whose physics and frames are measured: a two-player duel between heroes 3 and 16,
-// past its intro. (Shots and the computer opponent are not in yet, so it is a duel at rest.)
+// The scene whose allocations at rest are counted: a two-player duel between heroes 3 and 16,
+// past its intro. The simulation figures come from whole autopilot duels.
 const char* kSimScene = "duel friends 3 v 16";
 
 bool LoadDuel(engine::Engine& e) {
@@ -73,42 +73,95 @@ bool LoadDuel(engine::Engine& e) {
     return true;
 }
 
-void MeasureSimulation() {
+// Allocations per frame in a duel at rest, past its intro.
+void MeasureSteadyAllocations() {
     engine::Engine e(11);
     if (!LoadDuel(e)) {
-        Unavailable("frame_sim_us", "the duel scene could not be built");
+        Unavailable("allocs_per_frame", "the duel scene could not be built");
         return;
     }
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < 300; ++i)
         e.StepFrame(dt);  // past the camera intro
-
-    std::vector<double> frames;
     uint64_t allocs0 = AllocationCount();
     const int kFrames = 240;
-    for (int i = 0; i < kFrames; ++i) {
-        auto t0 = Clock::now();
+    for (int i = 0; i < kFrames; ++i)
         e.StepFrame(dt);
-        frames.push_back(MicrosSince(t0));
-    }
-    double allocsPerFrame = double(AllocationCount() - allocs0) / kFrames;
+    Figure("allocs_per_frame", double(AllocationCount() - allocs0) / kFrames);
+}
 
-    auto* physics = e.scenes().active().GetSystem<engine::PhysicsScene>();
-    if (!physics) {
-        Unavailable("box2d_step_us", "the measured scene has no physics");
+// True while a dynamic body moves: a projectile in flight or a ragdoll knocked back.
+bool PhysicsAtWork(engine::SceneManager& scenes) {
+    bool working = false;
+    scenes.ForEachScene([&](engine::Scene& s) {
+        auto* physics = s.GetSystem<engine::PhysicsScene>();
+        if (!physics || working) return;
+        for (b2Body* b = physics->world.Native().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled() &&
+                b->GetLinearVelocity().LengthSquared() > 1e-4f) {
+                working = true;
+                return;
+            }
+    });
+    return working;
+}
+
+double NativeStepMillis(engine::SceneManager& scenes) {
+    double ms = 0.0;
+    scenes.ForEachScene([&](engine::Scene& s) {
+        if (auto* physics = s.GetSystem<engine::PhysicsScene>())
+            ms += physics->world.NativeStepMillis();
+    });
+    return ms;
+}
+
+// Whole autopilot duels, frame by frame: the simulation time of every frame, and in the frames
+// where the physics does real work (a shot flies, a ragdoll moves) also the time inside Box2D's
+// step and the allocations.
+void MeasureSimulation() {
+    engine::Engine e(31);
+    parabola::RegisterGameScenes(e.scenes());
+    parabola::SoakOptions options;
+    options.matches = 2;
+    options.seed = 31;
+    double allFrames = 0, workSim = 0, workStep = 0;
+    long frames = 0, workFrames = 0;
+    uint64_t workAllocs = 0;
+    options.stepFrame = [&](engine::Engine& eng, float dt) {
+        // A scene load inside the frame swaps the worlds; such a frame is not a physics frame.
+        const bool working = PhysicsAtWork(eng.scenes());
+        const double step0 = NativeStepMillis(eng.scenes());
+        const uint64_t allocs0 = AllocationCount();
+        const auto t0 = Clock::now();
+        eng.BeginFrame(dt);
+        eng.SimulateFrame();
+        const double sim = MicrosSince(t0);
+        const uint64_t allocs = AllocationCount() - allocs0;
+        const double step = (NativeStepMillis(eng.scenes()) - step0) * 1000.0;
+        eng.EndFrame();
+        allFrames += MicrosSince(t0);
+        ++frames;
+        if (working && step >= 0.0 && PhysicsAtWork(eng.scenes())) {
+            workSim += sim;
+            workStep += step;
+            workAllocs += allocs;
+            ++workFrames;
+        }
+    };
+    parabola::SoakResult r = parabola::RunSoak(e, options);
+    if (r.ended == 0 || frames == 0) {
+        Unavailable("frame_sim_us", "no autopilot duel ended");
         return;
     }
-    std::vector<double> steps;
-    for (int i = 0; i < kFrames; ++i) {
-        auto t0 = Clock::now();
-        physics->world.Native().Step(dt, 8, 3);
-        steps.push_back(MicrosSince(t0));
+    Figure("frame_sim_us", allFrames / double(frames));
+    if (workFrames == 0 || workStep <= 0.0) {
+        Unavailable("sim_overhead_ratio", "no frame of the duels moved a dynamic body");
+        return;
     }
-    double step = Median(steps), frame = Median(frames);
-    Figure("box2d_step_us", step);
-    Figure("frame_sim_us", frame);
-    Figure("sim_overhead_ratio", step > 0 ? frame / step : 0.0);
-    Figure("allocs_per_frame", allocsPerFrame);
+    Figure("physics_frames", double(workFrames));
+    Figure("box2d_step_us", workStep / double(workFrames));
+    Figure("sim_overhead_ratio", workSim / workStep);
+    Figure("allocs_per_frame_shot", double(workAllocs) / double(workFrames));
 }
 
 // A real duel frame drawn offscreen at 1280x720, past its intro; returns the median in µs.
@@ -274,7 +327,10 @@ int main(int argc, char** argv) {
         return false;
     };
     std::printf("# simulated scene: %s\n", kSimScene);
-    if (wanted("simulation")) MeasureSimulation();
+    if (wanted("simulation")) {
+        MeasureSteadyAllocations();
+        MeasureSimulation();
+    }
     if (wanted("render")) MeasureRender();
     if (wanted("duel-render")) MeasureDuelRenderOnly();
     if (wanted("synth")) MeasureSynth();

@@ -140,6 +140,7 @@ void PhysicsWorld::FixedStep() {
     world_->Step(kFixedTimeStep, def_.velocityIterations, def_.positionIterations);
     locked_ = false;
     ++stepCount_;
+    nativeStepMillis_ += world_->GetProfile().step;
     for (auto& [id, body] : bodies_)
         body->AfterStep();
     RunDeferred();

@@ -84,6 +84,9 @@ class PhysicsWorld {
     // How far the accumulator is into the next step, in [0, 1): for drawing between steps.
     float Alpha() const { return static_cast<float>(accumulator_ / kFixedTimeStep); }
     uint64_t StepCount() const { return stepCount_; }
+    // Milliseconds spent inside Box2D's own step over every fixed step so far, as its profile
+    // reports them.
+    double NativeStepMillis() const { return nativeStepMillis_; }
 
     // True inside Box2D's step: changes are queued.
     bool IsLocked() const { return locked_; }
@@ -155,6 +158,7 @@ class PhysicsWorld {
     std::set<PairKey> triggerOverlaps_;  // trigger pairs overlapping after the last step
     double accumulator_ = 0.0;
     uint64_t stepCount_ = 0;
+    double nativeStepMillis_ = 0.0;
     uint32_t nextBodyId_ = 1;
     uint32_t nextColliderId_ = 1;
     bool locked_ = false;
