@@ -22,11 +22,17 @@ void Collect(SceneManager& scenes, std::vector<T*>& out) {
 }
 }  // namespace
 
-// Asked every frame by camera-following components, so it walks the scenes without a list.
+// Asked every frame by camera-following components, so it looks through the cameras alone.
 CameraComponent* RenderSystem::FindMainCamera(SceneManager& scenes) {
     CameraComponent* best = nullptr;
-    ForEachEnabled<CameraComponent>(scenes, [&](CameraComponent* c) {
-        if (!best || c->depth < best->depth) best = c;
+    scenes.ForEachScene([&](Scene& s) {
+        for (CameraComponent* c : CameraComponent::All()) {
+            Object* o = c->gameObject();
+            if (!o || o->scene() != &s || !c->enabled() || !o->activeInHierarchy() ||
+                o->IsDestroyed())
+                continue;
+            if (!best || c->depth < best->depth) best = c;
+        }
     });
     return best;
 }
