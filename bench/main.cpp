@@ -253,7 +253,8 @@ void MeasureSynth() {
 }
 
 // Process start to the first presented offscreen frame, measured from outside: the game is
-// started with one frame and a screenshot and timed until it exits.
+// started headless for one frame and writes a byte to a pipe once that frame is presented
+// (PARABOLA_FIRST_FRAME_FD), so neither a PNG nor the shutdown is counted.
 void MeasureStartup() {
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::filesystem::path game = self.parent_path() / "parabola";
@@ -261,28 +262,37 @@ void MeasureStartup() {
         Unavailable("startup_ms", "the parabola binary is not beside parabola-bench");
         return;
     }
-    std::filesystem::path shot =
-        std::filesystem::temp_directory_path() / "parabola-bench-start.png";
     std::filesystem::path data = std::filesystem::temp_directory_path() / "parabola-bench-data";
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i) {
+        int marks[2];
+        if (pipe(marks) != 0) {
+            Unavailable("startup_ms", "no pipe");
+            return;
+        }
         auto t0 = Clock::now();
         pid_t pid = fork();
         if (pid == 0) {
+            close(marks[0]);
             setenv("PARABOLA_DATA_DIR", data.c_str(), 1);
-            std::string arg = "0:" + shot.string();
+            setenv("PARABOLA_FIRST_FRAME_FD", std::to_string(marks[1]).c_str(), 1);
             freopen("/dev/null", "w", stderr);
-            execl(game.c_str(), "parabola", "--headless", "--frames", "1", "--screenshot",
-                  arg.c_str(), static_cast<char*>(nullptr));
+            execl(game.c_str(), "parabola", "--headless", "--frames", "1",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
+        close(marks[1]);
+        char byte = 0;
+        const bool marked = read(marks[0], &byte, 1) == 1;
+        const double ms = MicrosSince(t0) / 1000.0;
+        close(marks[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            Unavailable("startup_ms", "the game did not start and exit cleanly");
+        if (!marked || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Unavailable("startup_ms", "the game did not present a frame and exit cleanly");
             return;
         }
-        runs.push_back(MicrosSince(t0) / 1000.0);
+        runs.push_back(ms);
     }
     Figure("startup_ms", Median(runs));
 }
