@@ -54,22 +54,32 @@ void SpanFill::Fill(std::span<const Vec2> ring, const SDL_Rect& clip) {
     const int y1 = std::min(int(std::ceil(maxY)), clip.y + clip.h);  // exclusive
     const float cx0 = float(clip.x), cx1 = float(clip.x + clip.w);
     const float weight = 1.0f / float(kSubRows);
+    // The edge table: every non-horizontal edge, by where it starts; rows walk down it.
+    edges_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % n];
+        if (a.y == b.y) continue;
+        const Vec2 top = a.y < b.y ? a : b, bottom = a.y < b.y ? b : a;
+        edges_.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y)});
+    }
+    std::sort(edges_.begin(), edges_.end(),
+              [](const Edge& p, const Edge& q) { return p.yTop < q.yTop; });
+    active_.clear();
+    size_t nextEdge = 0;
     for (int y = y0; y < y1; ++y) {
-        // The edges reaching into this row.
-        rowEdges_.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const Vec2 a = ring[i], b = ring[(i + 1) % n];
-            if (std::max(a.y, b.y) < float(y) || std::min(a.y, b.y) > float(y + 1)) continue;
-            if (a.y != b.y) rowEdges_.push_back(int(i));
-        }
+        const float rowTop = float(y), rowBottom = float(y + 1);
+        while (nextEdge < edges_.size() && edges_[nextEdge].yTop <= rowBottom)
+            active_.push_back(int(nextEdge++));
+        std::erase_if(active_, [&](int e) { return edges_[size_t(e)].yBottom < rowTop; });
         events_.clear();
         for (int s = 0; s < kSubRows; ++s) {
             const float yc = float(y) + (float(s) + 0.5f) * weight;
             crossings_.clear();
-            for (int i : rowEdges_) {
-                const Vec2 a = ring[size_t(i)], b = ring[(size_t(i) + 1) % n];
-                if ((a.y <= yc) == (b.y <= yc)) continue;  // half-open: a vertex counts once
-                crossings_.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+            for (int i : active_) {
+                const Edge& e = edges_[size_t(i)];
+                // Half-open in y (top included, bottom not): a shared vertex counts once.
+                if (yc < e.yTop || yc >= e.yBottom) continue;
+                crossings_.push_back(e.xAtTop + (yc - e.yTop) * e.slope);
             }
             std::sort(crossings_.begin(), crossings_.end());
             for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {

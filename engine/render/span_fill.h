@@ -29,6 +29,10 @@ class SpanFill {
     const std::vector<SDL_Rect>& level(int l) const { return levels_[size_t(l)]; }
 
   private:
+    struct Edge {
+        float yTop, yBottom;  // yTop < yBottom
+        float xAtTop, slope;  // x at yTop, and dx/dy
+    };
     struct Event {
         int x;
         float partial;  // coverage of pixel x alone
@@ -38,7 +42,8 @@ class SpanFill {
     void Emit(int x0, int x1, int y, float coverage);
 
     std::array<std::vector<SDL_Rect>, kLevels + 1> levels_;
-    std::vector<int> rowEdges_;
+    std::vector<Edge> edges_;  // sorted by yTop
+    std::vector<int> active_;  // edges reaching into the current row
     std::vector<float> crossings_;
     std::vector<Event> events_;
 };
