@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "game/duel/duel_scene.h"
+#include "game/duel/match_records.h"
 #include "game/foundation/game_catalogues.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
@@ -58,6 +60,12 @@ void Unavailable(const char* name, const char* why) {
 // past its intro. The simulation figures come from whole autopilot duels.
 const char* kSimScene = "duel friends 3 v 16";
 
+// The won matches the measured duel starts from (PARABOLA_BENCH_WINS, for trying other arenas).
+int RecordedWins() {
+    const char* wins = std::getenv("PARABOLA_BENCH_WINS");
+    return wins ? std::atoi(wins) : 0;
+}
+
 bool LoadDuel(engine::Engine& e) {
     if (!parabola::GameCatalogues::Current()) {
         if (auto error = parabola::LoadGameCatalogues(parabola::CatalogueDirectory())) {
@@ -66,6 +74,8 @@ bool LoadDuel(engine::Engine& e) {
         }
     }
     parabola::RegisterGameScenes(e.scenes());
+    // The same arena whatever ran before (the arena follows the won matches on record).
+    parabola::StartRecordsAt(parabola::CurrentMatchRecords(), RecordedWins());
     parabola::SetPendingDuelLaunch(
         parabola::DuelLaunch{static_cast<int>(parabola::TYPE_MODE::FRIENDS), 3, 16});
     e.scenes().LoadScene(std::string(parabola::kSceneAIOffline));
@@ -342,7 +352,7 @@ int main(int argc, char** argv) {
         MeasureSimulation();
     }
     if (wanted("render")) MeasureRender();
-    if (wanted("duel-render")) MeasureDuelRenderOnly();
+    if (argc > 1 && wanted("duel-render")) MeasureDuelRenderOnly();
     if (wanted("synth")) MeasureSynth();
     if (wanted("startup")) MeasureStartup();
     if (wanted("match")) MeasureMatchSpeed();

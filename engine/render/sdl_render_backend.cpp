@@ -207,13 +207,26 @@ bool SdlRenderBackend::FillAxisAlignedRect(std::span<const Vec2> p, Color color)
     return true;
 }
 
+bool SdlRenderBackend::OutsideClip(Vec2 lo, Vec2 hi) const {
+    const SDL_Rect c = ClipRect();
+    return hi.x < float(c.x) || lo.x > float(c.x + c.w) || hi.y < float(c.y) ||
+           lo.y > float(c.y + c.h);
+}
+
 void SdlRenderBackend::FillCircle(Vec2 center, float radius, Color color) {
+    // Scenery off the screen costs no outline (the feathered rim reaches a little past it).
+    const Vec2 reach{radius + 2.0f, radius + 2.0f};
+    if (software_ && OutsideClip(center - reach, center + reach)) return;
     mesher_.Clear();
     mesher_.AddCircle(center, radius, color);
     Submit();
 }
 
 void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, float width, Color color, bool roundCaps) {
+    const Vec2 reach{width + 2.0f, width + 2.0f};
+    if (software_ && OutsideClip(Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - reach,
+                                 Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} + reach))
+        return;
     if (software_ && width <= 1.0f && color.a > 0 && std::isfinite(width) && width > 0.0f &&
         std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)) {
         // A hairline goes through the renderer's own line drawing, faded by the share of a

@@ -55,6 +55,8 @@ class SdlRenderBackend final : public RenderBackend {
     void FillOutline();
     // Where drawing lands: the output, narrowed by the clip rectangle when one is set.
     SDL_Rect ClipRect() const;
+    // True when the box between lo and hi misses the clip entirely.
+    bool OutsideClip(Vec2 lo, Vec2 hi) const;
 
     SdlRuntimeLease lease_;
     SDL_Window* window_ = nullptr;

@@ -43,13 +43,17 @@ void SpanFill::Fill(std::span<const Vec2> ring, const SDL_Rect& clip) {
         l.clear();
     const size_t n = ring.size();
     if (n < 3 || clip.w <= 0 || clip.h <= 0) return;
-    float minY = ring[0].y, maxY = minY;
+    float minY = ring[0].y, maxY = minY, minX = ring[0].x, maxX = minX;
     for (Vec2 p : ring) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
     }
     if (!(maxY > minY)) return;
+    // Wholly beside the clip (scenery off the sides of the screen): nothing to walk.
+    if (maxX <= float(clip.x) || minX >= float(clip.x + clip.w)) return;
     const int y0 = std::max(int(std::floor(minY)), clip.y);
     const int y1 = std::min(int(std::ceil(maxY)), clip.y + clip.h);  // exclusive
     const float cx0 = float(clip.x), cx1 = float(clip.x + clip.w);
