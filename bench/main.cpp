@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/render/render_floor.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "game/duel/match_records.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/game_module.h"
@@ -54,9 +56,15 @@ void Unavailable(const char* name, const char* why) {
     ++g_unavailable;
 }
 
-// The scene whose physics and frames are measured: a two-player duel between heroes 3 and 16,
-// past its intro. (Shots and the computer opponent are not in yet, so it is a duel at rest.)
+// The scene whose allocations at rest are counted: a two-player duel between heroes 3 and 16,
+// past its intro. The simulation figures come from whole autopilot duels.
 const char* kSimScene = "duel friends 3 v 16";
+
+// The won matches the measured duel starts from (PARABOLA_BENCH_WINS, for trying other arenas).
+int RecordedWins() {
+    const char* wins = std::getenv("PARABOLA_BENCH_WINS");
+    return wins ? std::atoi(wins) : 0;
+}
 
 bool LoadDuel(engine::Engine& e) {
     if (!parabola::GameCatalogues::Current()) {
@@ -66,6 +74,8 @@ bool LoadDuel(engine::Engine& e) {
         }
     }
     parabola::RegisterGameScenes(e.scenes());
+    // The same arena whatever ran before (the arena follows the won matches on record).
+    parabola::StartRecordsAt(parabola::CurrentMatchRecords(), RecordedWins());
     parabola::SetPendingDuelLaunch(
         parabola::DuelLaunch{static_cast<int>(parabola::TYPE_MODE::FRIENDS), 3, 16});
     e.scenes().LoadScene(std::string(parabola::kSceneAIOffline));
@@ -73,42 +83,122 @@ bool LoadDuel(engine::Engine& e) {
     return true;
 }
 
-void MeasureSimulation() {
+// Allocations per frame in a duel at rest, past its intro.
+void MeasureSteadyAllocations() {
     engine::Engine e(11);
     if (!LoadDuel(e)) {
-        Unavailable("frame_sim_us", "the duel scene could not be built");
+        Unavailable("allocs_per_frame", "the duel scene could not be built");
         return;
     }
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < 300; ++i)
         e.StepFrame(dt);  // past the camera intro
-
-    std::vector<double> frames;
     uint64_t allocs0 = AllocationCount();
     const int kFrames = 240;
-    for (int i = 0; i < kFrames; ++i) {
-        auto t0 = Clock::now();
+    for (int i = 0; i < kFrames; ++i)
         e.StepFrame(dt);
-        frames.push_back(MicrosSince(t0));
-    }
-    double allocsPerFrame = double(AllocationCount() - allocs0) / kFrames;
+    Figure("allocs_per_frame", double(AllocationCount() - allocs0) / kFrames);
+}
 
-    auto* physics = e.scenes().active().GetSystem<engine::PhysicsScene>();
-    if (!physics) {
-        Unavailable("box2d_step_us", "the measured scene has no physics");
+// True while a dynamic body moves: a projectile in flight or a ragdoll knocked back.
+bool PhysicsAtWork(engine::SceneManager& scenes) {
+    bool working = false;
+    scenes.ForEachScene([&](engine::Scene& s) {
+        auto* physics = s.GetSystem<engine::PhysicsScene>();
+        if (!physics || working) return;
+        for (b2Body* b = physics->world.Native().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled() &&
+                b->GetLinearVelocity().LengthSquared() > 1e-4f) {
+                working = true;
+                return;
+            }
+    });
+    return working;
+}
+
+double NativeStepMillis(engine::SceneManager& scenes) {
+    double ms = 0.0;
+    scenes.ForEachScene([&](engine::Scene& s) {
+        if (auto* physics = s.GetSystem<engine::PhysicsScene>())
+            ms += physics->world.NativeStepMillis();
+    });
+    return ms;
+}
+
+// Whole autopilot duels, frame by frame: the simulation time of every frame, and in the frames
+// where the physics does real work (a shot flies, a ragdoll moves) also the time inside Box2D's
+// step and the allocations.
+void MeasureSimulation() {
+    engine::Engine e(31);
+    parabola::RegisterGameScenes(e.scenes());
+    parabola::SoakOptions options;
+    options.matches = 2;
+    options.seed = 31;
+    double allFrames = 0, workSim = 0, workStep = 0;
+    long frames = 0, workFrames = 0;
+    uint64_t workAllocs = 0;
+    options.stepFrame = [&](engine::Engine& eng, float dt) {
+        // A scene load inside the frame swaps the worlds; such a frame is not a physics frame.
+        const bool working = PhysicsAtWork(eng.scenes());
+        const double step0 = NativeStepMillis(eng.scenes());
+        const uint64_t allocs0 = AllocationCount();
+        const auto t0 = Clock::now();
+        eng.BeginFrame(dt);
+        eng.SimulateFrame();
+        const double sim = MicrosSince(t0);
+        const uint64_t allocs = AllocationCount() - allocs0;
+        const double step = (NativeStepMillis(eng.scenes()) - step0) * 1000.0;
+        eng.EndFrame();
+        allFrames += MicrosSince(t0);
+        ++frames;
+        if (working && step >= 0.0 && PhysicsAtWork(eng.scenes())) {
+            workSim += sim;
+            workStep += step;
+            workAllocs += allocs;
+            ++workFrames;
+        }
+    };
+    parabola::SoakResult r = parabola::RunSoak(e, options);
+    if (r.ended == 0 || frames == 0) {
+        Unavailable("frame_sim_us", "no autopilot duel ended");
         return;
     }
-    std::vector<double> steps;
-    for (int i = 0; i < kFrames; ++i) {
-        auto t0 = Clock::now();
-        physics->world.Native().Step(dt, 8, 3);
-        steps.push_back(MicrosSince(t0));
+    Figure("frame_sim_us", allFrames / double(frames));
+    if (workFrames == 0 || workStep <= 0.0) {
+        Unavailable("sim_overhead_ratio", "no frame of the duels moved a dynamic body");
+        return;
     }
-    double step = Median(steps), frame = Median(frames);
-    Figure("box2d_step_us", step);
-    Figure("frame_sim_us", frame);
-    Figure("sim_overhead_ratio", step > 0 ? frame / step : 0.0);
-    Figure("allocs_per_frame", allocsPerFrame);
+    Figure("physics_frames", double(workFrames));
+    Figure("box2d_step_us", workStep / double(workFrames));
+    Figure("sim_overhead_ratio", workSim / workStep);
+    Figure("allocs_per_frame_shot", double(workAllocs) / double(workFrames));
+}
+
+// A real duel frame drawn offscreen at 1280x720, past its intro; returns the median in µs.
+double MeasureDuelRender(int w, int h) {
+    engine::BackendOptions opts;
+    opts.kind = engine::BackendKind::Offscreen;
+    opts.width = w;
+    opts.height = h;
+    auto backend = engine::CreateRenderBackend(opts);
+    if (!backend) return -1.0;
+    engine::Engine e(11);
+    if (!LoadDuel(e)) return -1.0;
+    engine::RenderSystem render;
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 300; ++i)
+        e.StepFrame(dt);
+    std::vector<double> frames;
+    for (int i = 0; i < 40; ++i) {
+        e.BeginFrame(dt);
+        e.SimulateFrame();
+        auto t0 = Clock::now();
+        render.Render(e.scenes(), *backend);
+        backend->EndFrame();
+        if (i >= 5) frames.push_back(MicrosSince(t0));
+        e.EndFrame();
+    }
+    return Median(frames);
 }
 
 void MeasureRender() {
@@ -150,6 +240,13 @@ void MeasureRender() {
     Figure("render_floor_us", f);
     Figure("frame_render_us", fr);
     Figure("render_overhead_ratio", f > 0 ? fr / f : 0.0);
+    const double duel = MeasureDuelRender(w, h);
+    if (duel < 0) {
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+        return;
+    }
+    Figure("duel_render_us", duel);
+    Figure("duel_render_ratio", f > 0 ? duel / f : 0.0);
 }
 
 void MeasureSynth() {
@@ -166,7 +263,8 @@ void MeasureSynth() {
 }
 
 // Process start to the first presented offscreen frame, measured from outside: the game is
-// started with one frame and a screenshot and timed until it exits.
+// started headless for one frame and writes a byte to a pipe once that frame is presented
+// (PARABOLA_FIRST_FRAME_FD), so neither a PNG nor the shutdown is counted.
 void MeasureStartup() {
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::filesystem::path game = self.parent_path() / "parabola";
@@ -174,30 +272,48 @@ void MeasureStartup() {
         Unavailable("startup_ms", "the parabola binary is not beside parabola-bench");
         return;
     }
-    std::filesystem::path shot =
-        std::filesystem::temp_directory_path() / "parabola-bench-start.png";
     std::filesystem::path data = std::filesystem::temp_directory_path() / "parabola-bench-data";
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i) {
+        int marks[2];
+        if (pipe(marks) != 0) {
+            Unavailable("startup_ms", "no pipe");
+            return;
+        }
         auto t0 = Clock::now();
         pid_t pid = fork();
         if (pid == 0) {
+            close(marks[0]);
             setenv("PARABOLA_DATA_DIR", data.c_str(), 1);
-            std::string arg = "0:" + shot.string();
+            setenv("PARABOLA_FIRST_FRAME_FD", std::to_string(marks[1]).c_str(), 1);
             freopen("/dev/null", "w", stderr);
-            execl(game.c_str(), "parabola", "--headless", "--frames", "1", "--screenshot",
-                  arg.c_str(), static_cast<char*>(nullptr));
+            execl(game.c_str(), "parabola", "--headless", "--frames", "1",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
+        close(marks[1]);
+        char byte = 0;
+        const bool marked = read(marks[0], &byte, 1) == 1;
+        const double ms = MicrosSince(t0) / 1000.0;
+        close(marks[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            Unavailable("startup_ms", "the game did not start and exit cleanly");
+        if (!marked || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Unavailable("startup_ms", "the game did not present a frame and exit cleanly");
             return;
         }
-        runs.push_back(MicrosSince(t0) / 1000.0);
+        runs.push_back(ms);
     }
     Figure("startup_ms", Median(runs));
+}
+
+// The duel frame alone (for profiling the duel's drawing).
+void MeasureDuelRenderOnly() {
+    const double duel = MeasureDuelRender(1280, 720);
+    if (duel < 0)
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+    else
+        Figure("duel_render_us", duel);
 }
 
 // Game seconds per wall-clock second over whole autopilot duels, headless with no renderer.
@@ -219,15 +335,27 @@ void MeasureMatchSpeed() {
 
 }  // namespace
 
-int main() {
+// With arguments, only the named groups run (simulation, render, duel-render, synth, startup,
+// match), for profiling one of them; without, all of them.
+int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    auto wanted = [&](const char* group) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == group) return true;
+        return false;
+    };
     std::printf("# simulated scene: %s\n", kSimScene);
-    MeasureSimulation();
-    MeasureRender();
-    MeasureSynth();
-    MeasureStartup();
-    MeasureMatchSpeed();
+    if (wanted("simulation")) {
+        MeasureSteadyAllocations();
+        MeasureSimulation();
+    }
+    if (wanted("render")) MeasureRender();
+    if (argc > 1 && wanted("duel-render")) MeasureDuelRenderOnly();
+    if (wanted("synth")) MeasureSynth();
+    if (wanted("startup")) MeasureStartup();
+    if (wanted("match")) MeasureMatchSpeed();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Figure("peak_rss_mb", usage.ru_maxrss / 1024.0);

@@ -27,7 +27,7 @@ void InstallHubServices(DataManager& hub) {
     if (!o->GetComponent<AudioAssistant>()) {
         auto keys = std::make_unique<PreferenceStoreKeys>(PlayerPrefManager::Current().store());
         auto* audio = o->AddComponent<AudioAssistant>(engine::OpenAudioBackend(), std::move(keys));
-        LoadGameAudio(*audio);
+        LoadGameAudioInBackground(*audio);
         audio->InitConstant();
     }
     if (!o->GetComponent<AdsNetworkController>()) o->AddComponent<AdsNetworkController>();

@@ -18,6 +18,17 @@ GameAudio BuildGameAudio() {
     return audio;
 }
 
+void LoadGameAudioInBackground(AudioAssistant& assistant) {
+    // The names and variant counts come straight from the recipes; only synthesis waits.
+    GameAudio outline;
+    for (const GameSoundEntry& entry : GameEffectRecipes())
+        outline.sounds.push_back(
+            {entry.name, std::vector<engine::AudioClipPtr>(entry.variants.size())});
+    for (const engine::SoundRecipe& r : GameMusicRecipes())
+        outline.tracks.push_back({r.name, nullptr});
+    assistant.LoadInBackground(std::move(outline), &BuildGameAudio);
+}
+
 void LoadGameAudio(AudioAssistant& assistant) {
     GameAudio audio = BuildGameAudio();
     assistant.tracks = std::move(audio.tracks);

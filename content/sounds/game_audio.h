@@ -7,13 +7,12 @@
 
 namespace parabola {
 
-struct GameAudio {
-    std::vector<MusicTrack> tracks;
-    std::vector<Sound> sounds;
-};
+using GameAudio = AudioLibrary;
 
 GameAudio BuildGameAudio();
-// Fills the service's track and sound lists.
+// Fills the service's track and sound lists, built at once.
 void LoadGameAudio(AudioAssistant& assistant);
+// The same built on a worker thread (the game's start: the first frame does not wait).
+void LoadGameAudioInBackground(AudioAssistant& assistant);
 
 }  // namespace parabola

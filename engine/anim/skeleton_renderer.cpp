@@ -23,8 +23,8 @@ void SkeletonRenderer::Update() {
     Skeleton& s = animation.skeleton();
     s.SetRoot(transform().WorldMatrix());
     if (poseSource) {
-        std::vector<Pose2> poses = poseSource();
-        s.ImportWorldPoses(poses);
+        poseSource(sourcePoses_);
+        s.ImportWorldPoses(sourcePoses_);
         return;
     }
     animation.Update(time().deltaTime * timeScale);

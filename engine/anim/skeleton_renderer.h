@@ -18,8 +18,9 @@ class SkeletonRenderer : public Renderer2D {
     SkeletonAnimation animation;
     float timeScale = 1.0f;
 
-    // Bones posed from outside (a ragdoll) instead of the clips; empty returns to the clips.
-    std::function<std::vector<Pose2>()> poseSource;
+    // Bones posed from outside (a ragdoll) instead of the clips: fills the world poses into the
+    // list it is given (kept between frames). Empty returns to the clips.
+    std::function<void(std::vector<Pose2>&)> poseSource;
 
     // Blends from the current (ragdoll) pose back to the animated pose over the duration.
     void BlendToAnimation(float seconds, std::function<void()> onDone = {});
@@ -31,6 +32,7 @@ class SkeletonRenderer : public Renderer2D {
 
   private:
     std::vector<Pose2> blendFrom_;
+    std::vector<Pose2> sourcePoses_;
     float blendTime_ = 0.0f, blendDuration_ = 0.0f;
     std::function<void()> blendDone_;
 };

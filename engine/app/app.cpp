@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 
@@ -14,6 +17,9 @@ App* g_app = nullptr;
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {
+    // For the start-up benchmark: one byte goes to this descriptor once the first frame has
+    // been drawn and presented (headless runs then draw offscreen).
+    if (const char* fd = std::getenv("PARABOLA_FIRST_FRAME_FD")) firstFrameFd_ = std::atoi(fd);
     std::unique_ptr<Clock> clock;
     if (!options_.headless) clock = std::make_unique<SystemClock>();
     engine_ = std::make_unique<Engine>(options_.seed, std::move(clock));
@@ -37,7 +43,8 @@ bool App::Init() {
     bo.height = options_.height;
     bo.fullscreen = options_.fullscreen;
     if (options_.headless) {
-        bo.kind = options_.screenshots.empty() ? BackendKind::Null : BackendKind::Offscreen;
+        const bool drawn = !options_.screenshots.empty() || firstFrameFd_ > 0;
+        bo.kind = drawn ? BackendKind::Offscreen : BackendKind::Null;
     } else {
         bo.kind = BackendKind::Window;
     }
@@ -152,7 +159,7 @@ bool App::RunFrame() {
     if (backend_) {
         // Headless, only the frames someone will look at are drawn: drawing changes nothing
         // in the simulation, and the software renderer is slow.
-        bool wanted = !options_.headless || backend_->IsWindow();
+        bool wanted = !options_.headless || backend_->IsWindow() || MarksFirstFrame();
         for (auto& [f, path] : options_.screenshots)
             wanted = wanted || f == frame_;
         if (wanted) {
@@ -162,6 +169,12 @@ bool App::RunFrame() {
                     Log::Error("could not save screenshot " + path);
         }
         backend_->EndFrame();
+        if (MarksFirstFrame()) {
+            const char byte = 1;
+            if (write(firstFrameFd_, &byte, 1) != 1) Log::Warning("cannot mark the first frame");
+            close(firstFrameFd_);
+            firstFrameFd_ = -1;
+        }
     }
     eng.EndFrame();
     if (onFrameEnd) onFrameEnd();

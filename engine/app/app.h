@@ -72,6 +72,8 @@ class App {
     SandboxRegistry sandboxes_;
     std::optional<InputScript> script_;
     bool quit_ = false;
+    int firstFrameFd_ = -1;
+    bool MarksFirstFrame() const { return firstFrameFd_ > 0 && frame_ == 0; }
     int exitCode_ = 0;
     int64_t frame_ = 0;
     double lastReal_ = 0.0;

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_pool.h"
+
 namespace engine {
 
 class SequenceRunner;
@@ -46,6 +48,12 @@ class Sequence {
         Handle child;   // nested sequence being awaited
         Handle parent;  // the sequence awaiting this one
         SequenceRunner* runner = nullptr;
+
+        // Frames come from a recycling pool: sequences start and end all through play.
+        static void* operator new(std::size_t size) { return AllocateSequenceFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            FreeSequenceFrame(frame, size);
+        }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -25,8 +25,17 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
+    SetLocalRotationFor(ParentWorldMatrix().Inverse(), worldDegrees);
+}
+
+void Transform::SetPositionAndRotation(Vec2 world, float worldDegrees) {
+    const Affine2 parentInv = ParentWorldMatrix().Inverse();
+    localPosition = parentInv.Apply(world);
+    SetLocalRotationFor(parentInv, worldDegrees);
+}
+
+void Transform::SetLocalRotationFor(const Affine2& parentInv, float worldDegrees) {
     // Find the local angle whose x axis, carried through the parent, points at worldDegrees.
-    Affine2 parentInv = ParentWorldMatrix().Inverse();
     Vec2 localAxis = parentInv.ApplyVector(FromAngle(worldDegrees));
     float angle = AngleOf(localAxis);
     if (flipY) angle = 180.0f - angle;  // the half turn mirrors the axis after rotation

@@ -30,6 +30,8 @@ class Transform {
     // World angle of the object's x axis in degrees.
     float rotation() const;
     void SetRotation(float worldDegrees);
+    // Both at once, walking the parents once.
+    void SetPositionAndRotation(Vec2 world, float worldDegrees);
     // World scale magnitudes (always positive) and whether the world transform is mirrored.
     Vec2 lossyScale() const;
     bool IsMirrored() const { return WorldMatrix().Determinant() < 0.0f; }
@@ -45,6 +47,8 @@ class Transform {
     Object* owner() const { return owner_; }
 
   private:
+    void SetLocalRotationFor(const Affine2& parentInv, float worldDegrees);
+
     Object* owner_;
 };
 

@@ -167,7 +167,11 @@ void Body::SetTransform(Vec2 position, float degrees) {
     def_.position = position;
     def_.rotation = degrees;
     body_->SetTransform(physics_detail::ToB2(position), degrees * kDeg2Rad);
-    body_->SetAwake(true);
+    // A kinematic body placed by hand (a hitbox on an animated bone, moved every frame) stays
+    // asleep: awake, it would be an island of its own that the solver visits every step.
+    // Contacts with awake dynamic bodies are still found, and Box2D never collides it with
+    // static or kinematic ones.
+    if (body_->GetType() != b2_kinematicBody) body_->SetAwake(true);
     frozenPosition_ = position;
 }
 

@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/body.h"
 #include "engine/physics/box2d_convert.h"
@@ -17,7 +19,7 @@ using physics_detail::ToB2;
 namespace {
 
 // Twice the signed area; tiny values mean Box2D would reject the hull.
-float DoubleArea(const std::vector<b2Vec2>& points) {
+float DoubleArea(std::span<const b2Vec2> points) {
     float sum = 0.0f;
     for (size_t i = 0; i < points.size(); ++i) {
         const b2Vec2& p = points[i];
@@ -46,9 +48,10 @@ std::vector<Vec2> CapsulePoints(Vec2 size) {
 
 bool SetPolygon(b2PolygonShape& shape, const std::vector<Vec2>& local, Vec2 offset, float angle) {
     if (local.size() < 3 || local.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
-    std::vector<b2Vec2> pts;
-    for (Vec2 p : local)
-        pts.push_back(ToB2(Rotate(p, angle) + offset));
+    std::array<b2Vec2, b2_maxPolygonVertices> corners;
+    for (size_t i = 0; i < local.size(); ++i)
+        corners[i] = ToB2(Rotate(local[i], angle) + offset);
+    const std::span<const b2Vec2> pts(corners.data(), local.size());
     if (std::fabs(DoubleArea(pts)) < 1e-4f) return false;
     shape.Set(pts.data(), static_cast<int32>(pts.size()));
     return true;

@@ -35,7 +35,7 @@ void ContactRelay::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
     Collider& first = aFirst ? *a : *b;
     Collider& second = aFirst ? *b : *a;
     auto key = std::make_pair(first.Id(), second.Id());
-    if (!world_.touching_.insert(key).second) return;
+    if (!world_.touching_.insert(key)) return;
 
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);

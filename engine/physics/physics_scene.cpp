@@ -65,8 +65,9 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::SyncFromObject() {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
-    Vec2 p = transform().position();
-    float r = transform().rotation();
+    const Affine2 m = transform().WorldMatrix();  // once for both position and angle
+    const Vec2 p = m.translation();
+    const float r = AngleOf({m.a, m.b});
     if (p == syncedPosition_ && std::fabs(r - syncedRotation_) < 1e-4f) return;
     body_->SetTransform(p, r);
     syncedPosition_ = p;
@@ -75,16 +76,15 @@ void Rigidbody2D::SyncFromObject() {
 
 void Rigidbody2D::SyncToObject() {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
-    // A static body only moves when code moves its object, except in one case: a body that a
-    // contact handler stopped and made static during the step still has to hand its last pose
-    // back, or its object is drawn where it was one step before the touch.
-    if (body_->Type() == BodyType::Static && body_->Position() == syncedPosition_ &&
-        std::fabs(body_->Rotation() - syncedRotation_) < 1e-4f)
-        return;
-    syncedPosition_ = body_->Position();
-    syncedRotation_ = body_->Rotation();
-    transform().SetPosition(syncedPosition_);
-    transform().SetRotation(syncedRotation_);
+    const Vec2 p = body_->Position();
+    const float r = body_->Rotation();
+    // Not moved since the last sync: the transform already holds where the body is. A static
+    // body does move once when a contact handler stopped it and made it static during the
+    // step: it still hands that last pose back, or it is drawn where it was a step before.
+    if (p == syncedPosition_ && std::fabs(r - syncedRotation_) < 1e-4f) return;
+    syncedPosition_ = p;
+    syncedRotation_ = r;
+    transform().SetPositionAndRotation(syncedPosition_, syncedRotation_);
     // Read back what the transform holds, so float round trips do not look like a move.
     syncedPosition_ = transform().position();
     syncedRotation_ = transform().rotation();

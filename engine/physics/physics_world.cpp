@@ -105,9 +105,8 @@ void PhysicsWorld::RegisterCollider(Collider* collider) {
 
 void PhysicsWorld::UnregisterCollider(uint32_t id) {
     colliders_.erase(id);
-    std::erase_if(triggerOverlaps_,
-                  [id](const PairKey& k) { return k.first == id || k.second == id; });
-    std::erase_if(touching_, [id](const PairKey& k) { return k.first == id || k.second == id; });
+    triggerOverlaps_.EraseId(id);
+    touching_.EraseId(id);
 }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
@@ -140,6 +139,7 @@ void PhysicsWorld::FixedStep() {
     world_->Step(kFixedTimeStep, def_.velocityIterations, def_.positionIterations);
     locked_ = false;
     ++stepCount_;
+    nativeStepMillis_ += world_->GetProfile().step;
     for (auto& [id, body] : bodies_)
         body->AfterStep();
     RunDeferred();
@@ -207,12 +207,15 @@ bool PhysicsWorld::Queryable(const Collider& c, uint32_t layerMask, QueryTrigger
 
 void PhysicsWorld::BufferPairEvent(EventKind kind, Collider& first, Collider& second, Vec2 point,
                                    Vec2 normal) {
-    events_.push_back({kind, first.Id(), second.Id(), point, normal});
+    events_.push_back({kind, first.Id(), second.Id(), point, normal, uint32_t(events_.size())});
 }
 
 void PhysicsWorld::DispatchEvents() {
     if (events_.empty()) return;
-    std::vector<PendingEvent> events;
+    // Delivered from a second buffer, so that events buffered by the callbacks wait for the next
+    // delivery; both keep their capacity.
+    std::vector<PendingEvent>& events = deliveryEvents_;
+    events.clear();
     events.swap(events_);
     // Pair order: (body id, collider id) of the first party, then of the second. Stable, so
     // an exit and an enter of one pair keep the order they happened in.
@@ -221,11 +224,10 @@ void PhysicsWorld::DispatchEvents() {
             auto it = colliders_.find(id);
             return it != colliders_.end() ? it->second->GetBody().Id() : 0u;
         };
-        return std::make_tuple(find(e.a), e.a, find(e.b), e.b);
+        return std::make_tuple(find(e.a), e.a, find(e.b), e.b, e.order);
     };
-    std::stable_sort(
-        events.begin(), events.end(),
-        [&key](const PendingEvent& x, const PendingEvent& y) { return key(x) < key(y); });
+    std::sort(events.begin(), events.end(),
+              [&key](const PendingEvent& x, const PendingEvent& y) { return key(x) < key(y); });
     dispatching_ = true;
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
@@ -255,6 +257,7 @@ void PhysicsWorld::DispatchEvents() {
         }
     }
     dispatching_ = false;
+    events.clear();
 }
 
 }  // namespace engine

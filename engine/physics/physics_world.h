@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,9 +22,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_layers.h"
+#include "engine/physics/pair_set.h"
 #include "engine/physics/physics_types.h"
 
 class b2World;
+class b2Fixture;
 
 namespace engine {
 
@@ -84,6 +85,9 @@ class PhysicsWorld {
     // How far the accumulator is into the next step, in [0, 1): for drawing between steps.
     float Alpha() const { return static_cast<float>(accumulator_ / kFixedTimeStep); }
     uint64_t StepCount() const { return stepCount_; }
+    // Milliseconds spent inside Box2D's own step over every fixed step so far, as its profile
+    // reports them.
+    double NativeStepMillis() const { return nativeStepMillis_; }
 
     // True inside Box2D's step: changes are queued.
     bool IsLocked() const { return locked_; }
@@ -96,6 +100,9 @@ class PhysicsWorld {
     // Colliders overlapping the shape, ordered by (body id, collider id).
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The same into a list kept by the caller (no allocation once it has the capacity).
+    void OverlapAabb(const Aabb& box, std::vector<Collider*>& out, uint32_t layerMask = kAllLayers,
+                     QueryTriggers triggers = QueryTriggers::Ignore) const;
     std::vector<Collider*> OverlapAabb(const Aabb& box, uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
 
@@ -114,8 +121,9 @@ class PhysicsWorld {
         EventKind kind;
         uint32_t a;  // collider ids, a before b in (body id, collider id) order
         uint32_t b;
-        Vec2 point;   // contacts only
-        Vec2 normal;  // from a towards b
+        Vec2 point;          // contacts only
+        Vec2 normal;         // from a towards b
+        uint32_t order = 0;  // when it was buffered, for a stable order without a sort buffer
     };
     using PairKey = std::pair<uint32_t, uint32_t>;
 
@@ -151,10 +159,15 @@ class PhysicsWorld {
     std::vector<std::function<void()>> deferred_;
     std::vector<uint32_t> doomed_;  // bodies marked dead, removed after the step or delivery
     std::vector<PendingEvent> events_;
-    std::set<PairKey> touching_;         // solid pairs whose Enter was reported
-    std::set<PairKey> triggerOverlaps_;  // trigger pairs overlapping after the last step
+    std::vector<PendingEvent> deliveryEvents_;  // the batch being delivered
+    PairSet touching_;                          // solid pairs whose Enter was reported
+    PairSet triggerOverlaps_;                   // trigger pairs overlapping after the last step
+    PairSet triggerNow_;                        // scratch: the overlaps found by this step
+    std::vector<b2Fixture*> queryScratch_;
+    mutable std::vector<b2Fixture*> overlapScratch_;  // fixtures found by an overlap query
     double accumulator_ = 0.0;
     uint64_t stepCount_ = 0;
+    double nativeStepMillis_ = 0.0;
     uint32_t nextBodyId_ = 1;
     uint32_t nextColliderId_ = 1;
     bool locked_ = false;

@@ -127,12 +127,16 @@ Vec2 Ragdoll::EstimatedPosition() const {
 
 std::vector<Pose2> Ragdoll::BonePoses() const {
     std::vector<Pose2> poses;
-    poses.reserve(bodies_.size());
+    BonePoses(poses);
+    return poses;
+}
+
+void Ragdoll::BonePoses(std::vector<Pose2>& out) const {
+    out.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Body* b = BoneBody(i);
-        poses.push_back(b ? Pose2{b->Position(), b->Rotation()} : Pose2{});
+        out.push_back(b ? Pose2{b->Position(), b->Rotation()} : Pose2{});
     }
-    return poses;
 }
 
 void Ragdoll::SetRootKinematic(bool kinematic) {

@@ -70,6 +70,8 @@ class Ragdoll {
     Vec2 EstimatedPosition() const;
     // World pose of every bone, in the order of the description.
     std::vector<Pose2> BonePoses() const;
+    // The same into a list kept by the caller (no allocation once it has the capacity).
+    void BonePoses(std::vector<Pose2>& out) const;
     // A kinematic root stops falling and holds still while the rest hangs from it.
     void SetRootKinematic(bool kinematic);
 

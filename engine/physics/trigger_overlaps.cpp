@@ -4,7 +4,6 @@
 // and a trigger switched on over something already inside gets its enter.
 #include <box2d/box2d.h>
 
-#include <set>
 #include <vector>
 
 #include "engine/physics/contact_relay.h"
@@ -16,11 +15,12 @@ namespace {
 
 class CollectFixtures final : public b2QueryCallback {
   public:
+    explicit CollectFixtures(std::vector<b2Fixture*>& out) : found(out) { found.clear(); }
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
 };
 
 bool Overlaps(const b2Fixture& a, const b2Fixture& b) {
@@ -31,7 +31,8 @@ bool Overlaps(const b2Fixture& a, const b2Fixture& b) {
 }  // namespace
 
 void PhysicsWorld::UpdateTriggerOverlaps() {
-    std::set<PairKey> now;
+    PairSet& now = triggerNow_;
+    now.clear();
     for (auto& [id, body] : bodies_) {
         if (!body->IsAlive() || !body->IsEnabled() || !body->Native()) continue;
         for (auto& trigger : body->colliders_) {
@@ -40,7 +41,7 @@ void PhysicsWorld::UpdateTriggerOverlaps() {
             if (!fixture) continue;
             b2AABB box;
             fixture->GetShape()->ComputeAABB(&box, body->Native()->GetTransform(), 0);
-            CollectFixtures query;
+            CollectFixtures query(queryScratch_);
             world_->QueryAABB(&query, box);
             for (b2Fixture* f : query.found) {
                 Collider* other = physics_detail::ContactRelay::ColliderOf(f);
@@ -64,7 +65,7 @@ void PhysicsWorld::UpdateTriggerOverlaps() {
         BufferPairEvent(EventKind::TriggerEnter, *FindCollider(k.first), *FindCollider(k.second),
                         {}, {});
     }
-    triggerOverlaps_ = std::move(now);
+    triggerOverlaps_.swap(now);
 }
 
 }  // namespace engine

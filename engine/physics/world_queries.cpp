@@ -67,15 +67,18 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
 
 namespace {
 
-std::vector<Collider*> OverlapShape(const b2World& world, const b2Shape& shape,
-                                    const std::function<bool(const Collider&)>& accept) {
+template <class Accept>
+void OverlapShape(const b2World& world, const b2Shape& shape, const Accept& accept,
+                  std::vector<b2Fixture*>& scratch, std::vector<Collider*>& result) {
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
     CollectFixtures query;
+    query.found.swap(scratch);
+    query.found.clear();
     world.QueryAABB(&query, box);
-    std::vector<Collider*> result;
+    result.clear();
     for (b2Fixture* f : query.found) {
         Collider* c = ContactRelay::ColliderOf(f);
         if (!c || !accept(*c)) continue;
@@ -86,7 +89,7 @@ std::vector<Collider*> OverlapShape(const b2World& world, const b2Shape& shape,
     }
     std::sort(result.begin(), result.end(),
               [](const Collider* a, const Collider* b) { return PhysicsWorld::Before(*a, *b); });
-    return result;
+    query.found.swap(scratch);
 }
 
 }  // namespace
@@ -97,20 +100,36 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, ui
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = radius;
-    return OverlapShape(*world_, circle, [this, layerMask, triggers](const Collider& c) {
-        return Queryable(c, layerMask, triggers);
-    });
+    std::vector<Collider*> result;
+    OverlapShape(
+        *world_, circle,
+        [this, layerMask, triggers](const Collider& c) {
+            return Queryable(c, layerMask, triggers);
+        },
+        overlapScratch_, result);
+    return result;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapAabb(const Aabb& box, uint32_t layerMask,
                                                  QueryTriggers triggers) const {
+    std::vector<Collider*> result;
+    OverlapAabb(box, result, layerMask, triggers);
+    return result;
+}
+
+void PhysicsWorld::OverlapAabb(const Aabb& box, std::vector<Collider*>& out, uint32_t layerMask,
+                               QueryTriggers triggers) const {
+    out.clear();
     Vec2 half = (box.max - box.min) * 0.5f;
-    if (!(half.x > 0.0f) || !(half.y > 0.0f)) return {};
+    if (!(half.x > 0.0f) || !(half.y > 0.0f)) return;
     b2PolygonShape shape;
     shape.SetAsBox(half.x, half.y, ToB2((box.min + box.max) * 0.5f), 0.0f);
-    return OverlapShape(*world_, shape, [this, layerMask, triggers](const Collider& c) {
-        return Queryable(c, layerMask, triggers);
-    });
+    OverlapShape(
+        *world_, shape,
+        [this, layerMask, triggers](const Collider& c) {
+            return Queryable(c, layerMask, triggers);
+        },
+        overlapScratch_, out);
 }
 
 }  // namespace engine

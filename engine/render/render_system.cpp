@@ -6,24 +6,34 @@
 
 namespace engine {
 namespace {
-template <class T>
-void Collect(SceneManager& scenes, std::vector<T*>& out) {
+template <class T, class F>
+void ForEachEnabled(SceneManager& scenes, F&& f) {
     scenes.ForEachScene([&](Scene& s) {
         for (auto& o : s.objects()) {
             if (!o->activeInHierarchy() || o->IsDestroyed()) continue;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) f(t);
         }
     });
 }
+template <class T>
+void Collect(SceneManager& scenes, std::vector<T*>& out) {
+    ForEachEnabled<T>(scenes, [&](T* t) { out.push_back(t); });
+}
 }  // namespace
 
+// Asked every frame by camera-following components, so it looks through the cameras alone.
 CameraComponent* RenderSystem::FindMainCamera(SceneManager& scenes) {
-    std::vector<CameraComponent*> cams;
-    Collect(scenes, cams);
     CameraComponent* best = nullptr;
-    for (auto* c : cams)
-        if (!best || c->depth < best->depth) best = c;
+    scenes.ForEachScene([&](Scene& s) {
+        for (CameraComponent* c : CameraComponent::All()) {
+            Object* o = c->gameObject();
+            if (!o || o->scene() != &s || !c->enabled() || !o->activeInHierarchy() ||
+                o->IsDestroyed())
+                continue;
+            if (!best || c->depth < best->depth) best = c;
+        }
+    });
     return best;
 }
 

@@ -4,6 +4,22 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+std::vector<CameraComponent*>& Cameras() {
+    static std::vector<CameraComponent*> cameras;
+    return cameras;
+}
+}  // namespace
+
+CameraComponent::CameraComponent() {
+    Cameras().push_back(this);
+}
+CameraComponent::~CameraComponent() {
+    std::erase(Cameras(), this);
+}
+const std::vector<CameraComponent*>& CameraComponent::All() {
+    return Cameras();
+}
 
 ShapeRenderer& ShapeRenderer::AddCircle(Vec2 center, float radius, Color color) {
     shapes.push_back({Circle{center, radius}, color});

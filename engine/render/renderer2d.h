@@ -65,6 +65,14 @@ class ShapeRenderer : public Renderer2D {
 // Gives an object a camera. The main camera is the enabled one with the lowest depth.
 class CameraComponent : public Component {
   public:
+    CameraComponent();
+    ~CameraComponent() override;
+    CameraComponent(const CameraComponent&) = delete;
+    CameraComponent& operator=(const CameraComponent&) = delete;
+    // Every camera component alive, in creation order (the main camera is looked up every
+    // frame, so it is found without walking every object).
+    static const std::vector<CameraComponent*>& All();
+
     Camera camera;
     int depth = 0;
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit per object layer

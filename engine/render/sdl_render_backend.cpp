@@ -116,8 +116,9 @@ bool SdlRenderBackend::Resize(int width, int height) {
 
 void SdlRenderBackend::FinishSetup() {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        mesher_.SetPixelSnapping(true);
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    mesher_.SetPixelSnapping(software_);
+    mesher_.SetOutlineOnly(software_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<TextRenderer>(renderer_);
 }
@@ -156,7 +157,29 @@ void SdlRenderBackend::EndFrame() {
         SDL_RenderFlush(renderer_);
 }
 
+void SdlRenderBackend::FillOutline() {
+    const auto& outline = mesher_.outline();
+    if (outline.empty()) return;
+    spans_.Fill(outline, ClipRect());
+    const Color c = mesher_.outlineColor();
+    for (int l = 1; l <= SpanFill::kLevels; ++l) {
+        const auto& rects = spans_.level(l);
+        if (rects.empty()) continue;
+        const int alpha = (int(c.a) * l + SpanFill::kLevels / 2) / SpanFill::kLevels;
+        if (alpha == 0) continue;
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, Uint8(alpha));
+        SDL_RenderFillRects(renderer_, rects.data(), int(rects.size()));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderBackend::Submit() {
+    if (software_) {
+        FillOutline();
+        return;
+    }
     const auto& verts = mesher_.vertices();
     const auto& core = mesher_.coreIndices();
     const auto& rim = mesher_.rimIndices();
@@ -212,13 +235,38 @@ bool SdlRenderBackend::FillAxisAlignedRect(std::span<const Vec2> p, Color color)
     return true;
 }
 
+bool SdlRenderBackend::OutsideClip(Vec2 lo, Vec2 hi) const {
+    const SDL_Rect c = ClipRect();
+    return hi.x < float(c.x) || lo.x > float(c.x + c.w) || hi.y < float(c.y) ||
+           lo.y > float(c.y + c.h);
+}
+
 void SdlRenderBackend::FillCircle(Vec2 center, float radius, Color color) {
+    // Scenery off the screen costs no outline (the feathered rim reaches a little past it).
+    const Vec2 reach{radius + 2.0f, radius + 2.0f};
+    if (software_ && OutsideClip(center - reach, center + reach)) return;
     mesher_.Clear();
     mesher_.AddCircle(center, radius, color);
     Submit();
 }
 
 void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, float width, Color color, bool roundCaps) {
+    const Vec2 reach{width + 2.0f, width + 2.0f};
+    if (software_ && OutsideClip(Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - reach,
+                                 Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} + reach))
+        return;
+    if (software_ && width <= 1.0f && color.a > 0 && std::isfinite(width) && width > 0.0f &&
+        std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)) {
+        // A hairline goes through the renderer's own line drawing, faded by the share of a
+        // pixel it covers.
+        const Color c = color.Faded(width);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     mesher_.Clear();
     mesher_.AddLine(a, b, width, color, roundCaps);
     Submit();
@@ -230,6 +278,17 @@ void SdlRenderBackend::DrawText(std::string_view text, Vec2 pos, const TextStyle
 
 Vec2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {
     return text_ ? text_->Measure(text, style) : Vec2{};
+}
+
+SDL_Rect SdlRenderBackend::ClipRect() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect full{0, 0, w, h};
+    if (!SDL_RenderIsClipEnabled(renderer_)) return full;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect out{};
+    return SDL_IntersectRect(&full, &clip, &out) ? out : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlRenderBackend::SetClip(std::optional<RectI> clip) {

@@ -1,6 +1,7 @@
 // The SDL backends: a window with an accelerated (or software) renderer, or an offscreen
 // 32-bit surface drawn by SDL's software renderer, whose pixels are the same on every machine.
-// Shapes go through SDL_RenderGeometry with feathered rims; text through TextRenderer.
+// Shapes go through SDL_RenderGeometry with feathered rims, or, on the software renderer, as
+// anti-aliased rectangle runs; text through TextRenderer.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "engine/render/backend.h"
 #include "engine/render/sdl_runtime.h"
 #include "engine/render/shape_mesher.h"
+#include "engine/render/span_fill.h"
 #include "engine/render/text_renderer.h"
 
 namespace engine {
@@ -50,6 +52,12 @@ class SdlRenderBackend final : public RenderBackend {
     void Submit();
     bool FillAxisAlignedRect(std::span<const Vec2> points, Color color);
     void FinishSetup();
+    // The software renderer's path: the mesher's outline filled as rectangles.
+    void FillOutline();
+    // Where drawing lands: the output, narrowed by the clip rectangle when one is set.
+    SDL_Rect ClipRect() const;
+    // True when the box between lo and hi misses the clip entirely.
+    bool OutsideClip(Vec2 lo, Vec2 hi) const;
 
     SdlRuntimeLease lease_;
     SDL_Window* window_ = nullptr;
@@ -58,6 +66,8 @@ class SdlRenderBackend final : public RenderBackend {
     std::unique_ptr<TextRenderer> text_;
     ShapeMesher mesher_;
     std::vector<int> joined_;
+    SpanFill spans_;
+    bool software_ = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ bool Finite(Vec2 p) {
 }  // namespace
 
 void ShapeMesher::Clear() {
+    outline_.clear();
     vertices_.clear();
     core_.clear();
     rim_.clear();
@@ -147,7 +148,13 @@ int ShapeMesher::AddRim(float inner, float outer, Color color, bool checkInset) 
     return base;
 }
 
+bool ShapeMesher::KeepOutlineOnly(Color color) {
+    outlineColor_ = color;
+    return outlineOnly_;
+}
+
 void ShapeMesher::AddConvexOutline(Color color, bool rimOutsideOnly) {
+    if (KeepOutlineOnly(color)) return;
     int base = rimOutsideOnly ? -1 : AddRim(feather_ * 0.5f, feather_ * 0.5f, color, true);
     if (base < 0) base = AddRim(0.0f, feather_ * 0.75f, color, false);  // tiny: rim outside only
     {
@@ -187,6 +194,7 @@ void ShapeMesher::AddConvexOutline(Color color, bool rimOutsideOnly) {
 }
 
 void ShapeMesher::AddConcaveOutline(Color color) {
+    if (KeepOutlineOnly(color)) return;
     const int base = int(vertices_.size());
     const size_t first = core_.size();
     if (!TriangulatePolygon(outline_, core_, work_)) return;

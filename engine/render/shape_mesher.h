@@ -25,6 +25,13 @@ class ShapeMesher {
         feather_ = snap ? 2.0f : 1.0f;
     }
     float feather() const { return feather_; }
+    // Outline mode: the Add calls only prepare the shape's outline (and its colour after any
+    // fading of sub-pixel shapes) for a renderer that fills it itself; no triangles are made.
+    void SetOutlineOnly(bool on) { outlineOnly_ = on; }
+    // In outline mode, the last shape added: a counter-clockwise simple polygon, and its colour.
+    // Empty when the shape drew nothing.
+    const std::vector<Vec2>& outline() const { return outline_; }
+    Color outlineColor() const { return outlineColor_; }
 
     // A simple polygon of either winding. Convex ones get a rim centred on the edge; others are
     // filled exactly by ear clipping and get the rim just outside, which cannot fold over.
@@ -53,7 +60,12 @@ class ShapeMesher {
     // Where a vertex ends up: rounded to whole pixels when snapping.
     Vec2 Placed(Vec2 p) const;
 
+    // Outline mode: records the colour and reports true, so the caller makes no triangles.
+    bool KeepOutlineOnly(Color color);
+
     bool snap_ = false;
+    bool outlineOnly_ = false;
+    Color outlineColor_{};
     float feather_ = 1.0f;  // total rim width in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> core_;

@@ -96,7 +96,7 @@ class Knockback : public Component {
             ragdoll_->Apply(RagdollDefFromSkeleton(figure_->animation.skeleton()));
             ragdoll_->SetVelocity(velocity);
             Ragdoll* r = ragdoll_.get();
-            figure_->poseSource = [r] { return r->BonePoses(); };
+            figure_->poseSource = [r](std::vector<Pose2>& out) { r->BonePoses(out); };
             float still = 0.0f;
             while (still < 0.5f) {
                 co_await NextFrame{};

@@ -109,7 +109,7 @@ void BeingHitPlayerState::Launch(bool attackForce) {
     holder.ragdoll->Apply(def);
     pc.ragdoll = holder.ragdoll.get();
     engine::Ragdoll* r = pc.ragdoll;
-    skel->poseSource = [r] { return r->BonePoses(); };
+    skel->poseSource = [r](std::vector<engine::Pose2>& out) { r->BonePoses(out); };
 
     engine::Random& rnd = engine::Engine::Current().random;
     float vx = p.idPlayer == 1 ? rnd.Range(knockBackMin, knockBackMax)

@@ -10,8 +10,7 @@ void BoneFollower::Follow() {
     const engine::Skeleton& s = skeleton->animation.skeleton();
     if (!s.IsValid(bone)) return;
     engine::Pose2 pose = s.FollowPoint(bone, offset);
-    transform().SetPosition(pose.position);
-    transform().SetRotation(pose.rotation);
+    transform().SetPositionAndRotation(pose.position, pose.rotation);
 }
 
 }  // namespace parabola

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -74,7 +75,9 @@ engine::Aabb StandingRoom(engine::Vec2 feet) {
 }
 
 bool HasStandingRoom(const engine::PhysicsWorld& world, engine::Vec2 feet) {
-    for (const engine::Collider* c : world.OverlapAabb(StandingRoom(feet)))
+    static std::vector<engine::Collider*> found;  // kept: probed every frame of a knock-back
+    world.OverlapAabb(StandingRoom(feet), found);
+    for (const engine::Collider* c : found)
         if (IsPlatform(c)) return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/services/audio_assistant.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -85,6 +86,34 @@ const Sound* AudioAssistant::GetSoundByName(std::string_view name) const {
     return nullptr;
 }
 
+void AudioAssistant::LoadInBackground(AudioLibrary outline, std::function<AudioLibrary()> build) {
+    tracks = std::move(outline.tracks);
+    sounds = std::move(outline.sounds);
+    pending_ = std::async(std::launch::async, std::move(build));
+}
+
+void AudioAssistant::WaitForLibrary() {
+    if (pending_.valid()) AdoptLibrary();
+}
+
+void AudioAssistant::AdoptLibrary() {
+    AudioLibrary built = pending_.get();
+    // Same recipes, same order: only the clips are filled in.
+    for (size_t i = 0; i < tracks.size() && i < built.tracks.size(); ++i)
+        tracks[i].track = std::move(built.tracks[i].track);
+    for (size_t i = 0; i < sounds.size() && i < built.sounds.size(); ++i)
+        for (size_t k = 0; k < sounds[i].clips.size() && k < built.sounds[i].clips.size(); ++k)
+            sounds[i].clips[k] = std::move(built.sounds[i].clips[k]);
+    if (pendingTrack_ >= 0 && size_t(pendingTrack_) < tracks.size())
+        CrossFade(tracks[size_t(pendingTrack_)].track, pendingMusicDelay_, 0.0f);
+    pendingTrack_ = -1;
+}
+
+void AudioAssistant::Update() {
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        AdoptLibrary();
+}
+
 void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float delayStartFadeOut) {
     engine::AudioClipPtr picked;
     if (!trackName.empty()) {
@@ -97,8 +126,16 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
             return;
         }
         currentTrack = trackName;
-        picked = named[size_t(random().Range(0, int(named.size())))]->track;
+        const MusicTrack* chosen = named[size_t(random().Range(0, int(named.size())))];
+        picked = chosen->track;
+        if (!picked && pending_.valid()) {
+            // Still being built: it starts when it is in.
+            pendingTrack_ = int(chosen - tracks.data());
+            pendingMusicDelay_ = delay;
+            return;
+        }
     }
+    pendingTrack_ = -1;
     CrossFade(std::move(picked), delay, delayStartFadeOut);
 }
 

@@ -3,6 +3,8 @@
 // once; everything else plays through the static Shot(name) and PlayMusic(name, ...).
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ struct MusicTrack {
 struct Sound {
     std::string name;
     std::vector<engine::AudioClipPtr> clips;  // one is picked at random each time
+};
+
+// Everything the service plays, as built from the recipes.
+struct AudioLibrary {
+    std::vector<MusicTrack> tracks;
+    std::vector<Sound> sounds;
 };
 
 class AudioAssistant : public engine::Component, public UiSoundPlayer {
@@ -83,18 +91,33 @@ class AudioAssistant : public engine::Component, public UiSoundPlayer {
 
     const Sound* GetSoundByName(std::string_view name) const;
 
+    // Takes the library's names and clip counts at once (every clip empty) and builds the clips
+    // on a worker thread, so that the first frames do not wait for them. Until they are in,
+    // effects asked for are skipped and the music asked for starts once it arrives. Choices
+    // between variants are made the same way either way, so runs repeat exactly.
+    void LoadInBackground(AudioLibrary outline, std::function<AudioLibrary()> build);
+    bool LibraryPending() const { return pending_.valid(); }
+    // Blocks until a library being built is in (tools and tests that need every sound).
+    void WaitForLibrary();
+
     // The fade gain at counter c of a fade lasting delay: c / delay within [0, 1].
     static float FadeGain(float counter, float delay);
 
     void PlaySound(std::string_view name) override { Shot(name); }
 
   protected:
+    void Update() override;
     void OnDestroy() override;
 
   private:
     engine::Sequence MixBufferLoop();
     engine::Sequence CrossFadeSteps(engine::AudioClipPtr to, float delay, float delayStartFadeOut);
 
+    void AdoptLibrary();
+
+    std::future<AudioLibrary> pending_;
+    int pendingTrack_ = -1;  // the track picked while its clip was still being built
+    float pendingMusicDelay_ = 0.3f;
     KeyValueStore* store_;
     engine::SequenceId fade_;
     bool initialised_ = false;

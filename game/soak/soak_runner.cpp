@@ -137,7 +137,10 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
                 stopped = true;
                 break;
             }
-            engine.StepFrame(options.frameTime);
+            if (options.stepFrame)
+                options.stepFrame(engine, options.frameTime);
+            else
+                engine.StepFrame(options.frameTime);
             if (MatchEnded()) {
                 ended = true;
                 break;

@@ -23,6 +23,8 @@ struct SoakOptions {
     float frameTime = 1.0f / 60.0f;
     // Asked every game second; true ends the soak at once, without counting the match in play.
     std::function<bool()> stopRequested;
+    // Plays one frame; Engine::StepFrame when empty (a benchmark times the frames through it).
+    std::function<void(engine::Engine&, float dt)> stepFrame;
 };
 
 struct SoakMatch {

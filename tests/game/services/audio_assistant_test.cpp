@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "tests/support/engine_fixture.h"
 
@@ -264,6 +269,77 @@ TEST_F(AudioAssistantTest, StartWaitsDelayStartFadeOut) {
     EXPECT_FALSE(a->music->IsPlaying());
     StepSeconds(0.2f);
     EXPECT_TRUE(a->music->IsPlaying());
+}
+
+// The start builds the clips on a worker: until they are in, effects are skipped and the music
+// waits; variant choices draw the same random numbers either way, so runs repeat exactly.
+class BackgroundLibraryTest : public AudioAssistantTest {
+  protected:
+    AudioAssistant* CreatePending() {
+        engine::Object* o = Make("Audio");
+        auto* a = o->AddComponent<AudioAssistant>(backend, store);
+        AudioLibrary outline;
+        outline.sounds = {{"UITouch", {nullptr}}, {"BirdDie1", {nullptr, nullptr}}};
+        outline.tracks = {{"MainMenu", nullptr}};
+        std::shared_future<void> gate = release.get_future().share();
+        a->LoadInBackground(std::move(outline), [gate] {
+            gate.wait();
+            AudioLibrary built;
+            built.sounds = {{"UITouch", {Clip("touch")}},
+                            {"BirdDie1", {Clip("bird a"), Clip("bird b")}}};
+            built.tracks = {{"MainMenu", Clip("menu", 44100)}};
+            return built;
+        });
+        a->InitConstant();
+        return a;
+    }
+    std::promise<void> release;
+};
+
+TEST_F(BackgroundLibraryTest, EffectsAreSkippedAndMusicWaitsUntilTheClipsAreIn) {
+    AudioAssistant* a = CreatePending();
+    AudioAssistant::Shot("UITouch");
+    a->PlayMusic("MainMenu", 0.1f);
+    Step(5);
+    EXPECT_TRUE(backend.OneShots().empty());
+    EXPECT_FALSE(backend.State(SourceChannel::Music).playing);
+    EXPECT_TRUE(a->LibraryPending());
+
+    release.set_value();
+    for (int i = 0; i < 200 && a->LibraryPending(); ++i) {
+        Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(a->LibraryPending());
+    Step(30);
+    const auto& music = backend.State(SourceChannel::Music);
+    EXPECT_TRUE(music.playing);
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name, "menu");
+    EXPECT_NEAR(MusicVolume(), AudioAssistant::kDefaultMusicVolume, 1e-3f);
+    AudioAssistant::Shot("UITouch");
+    EXPECT_EQ(ShotsOf("touch"), 1u);
+}
+
+TEST_F(BackgroundLibraryTest, VariantChoicesDrawTheSameRandomNumbersBeforeTheClipsAreIn) {
+    auto drawAfterShots = [this](bool pending) {
+        engine::Engine::Current().random.Seed(99);
+        if (pending)
+            CreatePending();
+        else
+            Create();
+        for (int i = 0; i < 5; ++i) {
+            AudioAssistant::Shot("BirdDie1");
+            Step(4);
+        }
+        const int next = engine::Engine::Current().random.Range(0, 1000000);
+        TearDown();
+        return next;
+    };
+    const int ready = drawAfterShots(false);
+    const int pending = drawAfterShots(true);
+    release.set_value();
+    EXPECT_EQ(ready, pending);
 }
 
 }  // namespace
