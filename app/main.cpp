@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     gameOptions.push_back(
         {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
     gameOptions.push_back(
+        {"heroes", true, "with --soak: the hero ids the duels rotate through, e.g. 1,2,12"});
+    gameOptions.push_back(
         {"temp-profile", false, "start from an empty profile kept in memory; nothing is saved"});
     gameOptions.push_back(
         {"wins", true,
@@ -135,6 +137,13 @@ int main(int argc, char** argv) {
         parabola::SoakOptions soak;
         soak.matches = matches;
         soak.seed = options->seed;
+        if (options->Has("heroes") &&
+            (!parabola::ParseSoakHeroes(options->Get("heroes"), soak.heroes) ||
+             soak.heroes.size() < 2)) {
+            std::fprintf(stderr,
+                         "parabola: --heroes takes at least two hero ids 1..21, e.g. 1,2\n");
+            return 2;
+        }
         soak.stopRequested = [] { return engine::App::StopRequested(); };
         parabola::SoakResult result = parabola::RunSoak(app.engine(), soak);
         for (const std::string& line : result.problems)
