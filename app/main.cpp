@@ -18,6 +18,7 @@
 #include "game/profile/player_pref_manager.h"
 #include "game/services/services_sandboxes.h"
 #include "game/soak/soak_runner.h"
+#include "game/weapons/weapons_sandbox.h"
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     parabola::RegisterContentSandboxes(app.sandboxes());
     parabola::RegisterMatchUiSandboxes(app.sandboxes());
     parabola::RegisterServicesSandboxes(app.sandboxes());
+    parabola::RegisterWeaponsSandbox(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;
