@@ -19,6 +19,7 @@
 #include "game/progression/progression_templates.h"
 #include "game/services/services_sandboxes.h"
 #include "game/soak/soak_runner.h"
+#include "game/weapons/weapons_sandbox.h"
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     gameOptions.push_back(
         {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
+    gameOptions.push_back(
+        {"heroes", true, "with --soak: the hero ids the duels rotate through, e.g. 1,2,12"});
     gameOptions.push_back(
         {"temp-profile", false, "start from an empty profile kept in memory; nothing is saved"});
     gameOptions.push_back(
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     parabola::RegisterMatchUiSandboxes(app.sandboxes());
     parabola::RegisterServicesSandboxes(app.sandboxes());
     parabola::RegisterProgressionSandboxes(app.sandboxes());
+    parabola::RegisterWeaponsSandbox(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;
@@ -137,6 +141,13 @@ int main(int argc, char** argv) {
         parabola::SoakOptions soak;
         soak.matches = matches;
         soak.seed = options->seed;
+        if (options->Has("heroes") &&
+            (!parabola::ParseSoakHeroes(options->Get("heroes"), soak.heroes) ||
+             soak.heroes.size() < 2)) {
+            std::fprintf(stderr,
+                         "parabola: --heroes takes at least two hero ids 1..21, e.g. 1,2\n");
+            return 2;
+        }
         soak.stopRequested = [] { return engine::App::StopRequested(); };
         parabola::SoakResult result = parabola::RunSoak(app.engine(), soak);
         for (const std::string& line : result.problems)

@@ -307,4 +307,66 @@ void DrawProjectile(engine::Painter& painter, int weaponIndex) {
     ProjectileParts(weaponIndex).Paint(painter);
 }
 
+void DrawImpactBurst(engine::Painter& painter, int weaponIndex, float t) {
+    const HeroLook& look = HeroLookByIndex(weaponIndex);
+    constexpr float kLife = 0.6f;
+    if (t > kLife) return;
+    const float k = t / kLife;  // 0 at the impact, 1 when gone
+    const int fade = int(255.0f * (1.0f - k));
+    const float r = 0.25f + 0.75f * std::sqrt(k);
+    painter.FillCircle({0, 0}, r, look.projectile.WithAlpha(fade / 3));
+    painter.FillCircle({0, 0}, r * 0.55f, Lighter(look.projectile, 0.6f).WithAlpha(fade / 2));
+    // Rays thrown out from the centre.
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 dir = engine::FromAngle(45.0f * float(i) + 20.0f);
+        painter.Line(dir * (r * 0.7f), dir * (r * 1.25f), 0.06f * (1.0f - k) + 0.02f,
+                     look.palette.accent.WithAlpha(fade));
+    }
+    painter.FillCircle({0, 0}, 0.12f * (1.0f - k), kWhite.WithAlpha(fade));
+}
+
+void DrawShark(engine::Painter& painter, float t) {
+    const Color body = Color::Hex(0x5F8FA8);
+    const Color belly = Color::Hex(0xDDE8EE);
+    const Color ink = Color::Hex(0x1E2A33);
+    const float wag = 0.06f * std::sin(t * 18.0f);  // the tail beats as it swims
+    VectorParts p;
+    p.Shape(
+        {{-0.45f, 0.0f + wag}, {-0.68f, 0.2f + wag}, {-0.62f, 0.0f + wag}, {-0.68f, -0.18f + wag}},
+        body, ink, kInk);
+    p.Shape({{0.55f, -0.02f},
+             {0.3f, 0.14f},
+             {0.0f, 0.19f},
+             {-0.3f, 0.12f},
+             {-0.48f, 0.0f},
+             {-0.3f, -0.1f},
+             {0.0f, -0.15f},
+             {0.3f, -0.12f}},
+            body, ink, kInk);
+    p.Shape({{0.45f, -0.06f}, {0.2f, -0.11f}, {-0.1f, -0.13f}, {0.0f, -0.06f}, {0.3f, -0.04f}},
+            belly, belly, 0.01f);
+    p.Shape({{0.05f, 0.17f}, {-0.12f, 0.38f}, {-0.16f, 0.15f}}, body, ink, kInk);
+    p.Shape({{0.05f, -0.1f}, {-0.1f, -0.26f}, {-0.08f, -0.1f}}, body, ink, 0.03f);
+    p.Circle({0.36f, 0.05f}, 0.03f, ink);
+    for (float x : {0.2f, 0.24f, 0.28f})
+        p.Stroke({x, 0.06f}, {x - 0.02f, -0.02f}, 0.015f, ink);
+    p.Paint(painter);
+}
+
+void DrawSpeedTrail(engine::Painter& painter, int weaponIndex) {
+    const HeroLook& look = HeroLookByIndex(weaponIndex);
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.1f + 0.1f * float(i);
+        const float len = i == 1 ? 0.9f : 0.6f;
+        painter.Line({-0.3f, y}, {-0.3f - len, y}, 0.05f, look.palette.accent.WithAlpha(140));
+    }
+}
+
+void DrawWeaponGlow(engine::Painter& painter, int weaponIndex, float t) {
+    const HeroLook& look = HeroLookByIndex(weaponIndex);
+    const float pulse = 0.5f + 0.5f * std::sin(t * 10.0f);
+    painter.FillCircle({0, 0}, 0.42f + 0.05f * pulse,
+                       Lighter(look.projectile, 0.5f).WithAlpha(int(50 + 40 * pulse)));
+}
+
 }  // namespace parabola

@@ -31,4 +31,15 @@ ProjectileOutline ProjectileCollider(int weaponIndex);
 void DrawProjectile(engine::Painter& painter, IndexWeapon weapon);
 void DrawProjectile(engine::Painter& painter, int weaponIndex);
 
+// The effects around the direct-hit weapons, in the projectile's frame. `t` is the seconds
+// since the effect was shown; a burst fades out by itself.
+// The impact burst of a weapon (its colours), shown where the shot ends.
+void DrawImpactBurst(engine::Painter& painter, int weaponIndex, float t);
+// The shark a trident turns into, pointing along +x.
+void DrawShark(engine::Painter& painter, float t);
+// Speed streaks behind a projectile flying along +x.
+void DrawSpeedTrail(engine::Painter& painter, int weaponIndex);
+// A soft pulsing glow over a projectile.
+void DrawWeaponGlow(engine::Painter& painter, int weaponIndex, float t);
+
 }  // namespace parabola

@@ -197,6 +197,7 @@ void AutopilotPrepareShotState::Release() {
     angleZReal = shot.engleShot;
     distance = shot.magnitudeForce;
     playerController->parameterPlayer.positionTarget = shot.aimPoint;
+    playerController->parameterPlayer.isShotTargetAi = shot.meantToHit;
     ChangeShotState();
 }
 

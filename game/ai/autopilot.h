@@ -78,7 +78,12 @@ class StateAutopilotController : public StatePlayerController {
     void InitState() override;
 };
 
+// Its projectiles start their skills through the computer's activation windows, with the
+// autopilot's own verdict (meant to hit or not) as isShotTargetAi.
 class PlayerAutopilotController : public PlayerController {
+  public:
+    bool PlaysSkillsByItself() const override { return true; }
+
   protected:
     std::unique_ptr<StatePlayerController> MakeStateController() override;
 };

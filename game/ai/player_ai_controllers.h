@@ -7,6 +7,9 @@
 namespace parabola {
 
 class PlayerAIController : public PlayerController {
+  public:
+    bool PlaysSkillsByItself() const override { return true; }
+
   protected:
     std::unique_ptr<StatePlayerController> MakeStateController() override;
 };

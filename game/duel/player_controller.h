@@ -75,14 +75,19 @@ class PlayerController : public engine::Component, public WeaponDuelist {
     engine::Object* DuelistRoot() const override;
     engine::Vec2 ShotOrigin() const override;
     engine::Vec2 ProbeOrigin() const override;
-    void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
-                 int typeHit) override;
+    void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data, int typeHit,
+                 bool rememberWeapon) override;
     void ShowBoneBlood(int indexBoneBlood) override;
     engine::Object* BodyPartObject(TypeHit part) const override;
     const std::vector<engine::Object*>* FxBlood() const override;
     bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const override;
     void HandCameraToOpponent() override;
     engine::Object* SceneRoot() const override;
+    WeaponDuelist* Competitor() const override;
+    bool IsShotTargetAi() const override { return parameterPlayer.isShotTargetAi; }
+    // The computer duelists and the autopilot say yes.
+    bool PlaysSkillsByItself() const override { return false; }
+    void PlayWeaponSound(std::string_view clip) override;
 
   protected:
     // The machine this kind of duelist runs; the AI duelists build their own.

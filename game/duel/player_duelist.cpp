@@ -3,6 +3,7 @@
 #include "engine/physics/physics_scene.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
+#include "game/duel/duel_feedback.h"
 #include "game/duel/map_controller.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
@@ -41,8 +42,8 @@ engine::Vec2 PlayerController::ProbeOrigin() const {
 }
 
 void PlayerController::TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
-                               int typeHit) {
-    parameterPlayer.weaponChildCurrent = &weapon;
+                               int typeHit, bool rememberWeapon) {
+    if (rememberWeapon) parameterPlayer.weaponChildCurrent = &weapon;
     Hp(damage, data, typeHit, true);
 }
 
@@ -75,6 +76,16 @@ void PlayerController::HandCameraToOpponent() {
     if (!m || m->listPlayer.size() < 2) return;
     PlayerController* next = m->listPlayer[parameterPlayer.idPlayer == 1 ? 0 : 1];
     if (CameraController* cam = m->cameraController) cam->ChangeMoveToPlayer(next);
+}
+
+WeaponDuelist* PlayerController::Competitor() const {
+    SceneController* m = sceneController ? sceneController : Match();
+    if (!m || m->listPlayer.size() < 2) return nullptr;
+    return m->listPlayer[parameterPlayer.idPlayer != 0 ? 0 : 1];
+}
+
+void PlayerController::PlayWeaponSound(std::string_view clip) {
+    CurrentDuelFeedback().PlaySound(clip);
 }
 
 engine::Object* PlayerController::SceneRoot() const {

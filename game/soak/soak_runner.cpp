@@ -1,5 +1,7 @@
 #include "game/soak/soak_runner.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <typeinfo>
 
@@ -93,18 +95,44 @@ bool MatchEnded() {
 
 }  // namespace
 
-SoakMatch SoakMatchAt(int index, uint64_t soakSeed) {
+SoakMatch SoakMatchAt(int index, uint64_t soakSeed, const std::vector<int>& heroes) {
     SoakMatch m;
     m.index = index;
     m.seed = soakSeed * 1000003ull + uint64_t(index);
     m.typeMode = static_cast<int>(kSoakModes[index % std::size(kSoakModes)]);
-    m.hero = 1 + index % kHeroes;
-    // A different opponent each time, never the same hero as the local duelist.
-    m.opponent = 1 + (index * 5 + 7) % kHeroes;
-    if (m.opponent == m.hero) m.opponent = 1 + m.hero % kHeroes;
+    if (heroes.size() >= 2) {
+        const int n = static_cast<int>(heroes.size());
+        const int h = index % n;
+        int o = (index * 5 + 7) % n;
+        if (o == h) o = (h + 1) % n;
+        m.hero = heroes[size_t(h)];
+        m.opponent = heroes[size_t(o)];
+    } else {
+        m.hero = 1 + index % kHeroes;
+        // A different opponent each time, never the same hero as the local duelist.
+        m.opponent = 1 + (index * 5 + 7) % kHeroes;
+        if (m.opponent == m.hero) m.opponent = 1 + m.hero % kHeroes;
+    }
     // From the first match (the tutorial duel) up to past the last AI level.
     m.wins = (index * 7) % 60;
     return m;
+}
+
+bool ParseSoakHeroes(const std::string& list, std::vector<int>& heroes) {
+    heroes.clear();
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos ||
+            item.size() > 2)
+            return false;
+        const int id = std::stoi(item);
+        if (id < 1 || id > kHeroes) return false;
+        heroes.push_back(id);
+        at = comma + 1;
+    }
+    return !heroes.empty();
 }
 
 SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
@@ -118,7 +146,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
                      int(line.size()), line.data());
     });
     for (int i = options.first; i < options.first + options.matches; ++i) {
-        SoakMatch m = SoakMatchAt(i, options.seed);
+        SoakMatch m = SoakMatchAt(i, options.seed, options.heroes);
         errorsThisMatch = 0;
         engine.random.Seed(m.seed);
         StartRecordsAt(CurrentMatchRecords(), m.wins);

@@ -21,6 +21,8 @@ struct SoakOptions {
     uint64_t seed = 1;
     float gameSecondsLimit = 900.0f;  // a match still running after this is stuck
     float frameTime = 1.0f / 60.0f;
+    // The hero ids the soak rotates through (at least two); empty for every hero.
+    std::vector<int> heroes;
     // Asked every game second; true ends the soak at once, without counting the match in play.
     std::function<bool()> stopRequested;
     // Plays one frame; Engine::StepFrame when empty (a benchmark times the frames through it).
@@ -46,8 +48,12 @@ struct SoakResult {
     std::vector<std::string> outcomes;
 };
 
-// The match the soak plays as its i-th, from the soak seed.
-SoakMatch SoakMatchAt(int index, uint64_t soakSeed);
+// The match the soak plays as its i-th, from the soak seed, over `heroes` (every hero when
+// empty or shorter than two).
+SoakMatch SoakMatchAt(int index, uint64_t soakSeed, const std::vector<int>& heroes = {});
+
+// Hero ids from a comma list ("1,2,12"); false on anything else than ids 1..21.
+bool ParseSoakHeroes(const std::string& list, std::vector<int>& heroes);
 
 // Plays the matches in the engine (whose game scenes must be registered) with the autopilot on.
 SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options);

@@ -13,6 +13,7 @@
 #include "game/foundation/string_helper.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
+#include "game/weapons/weapon_damage.h"
 #include "game/weapons/weapon_duelist.h"
 #include "game/weapons/weapon_public.h"
 
@@ -145,6 +146,8 @@ void WeaponController::LaunchWith(engine::Vec2 v) {
     if (rig2d && rig2d->body()) rig2d->body()->SetVelocity(v);
     StartMove();
     isFire = true;
+    frameFired = time().frameCount;
+    OnLaunched();
 }
 
 void WeaponController::Fire(float force, float engle, bool ai) {
@@ -195,15 +198,25 @@ void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
     LaunchWith({s * std::cos(r) * currentSpeed, std::sin(r) * currentSpeed});
 }
 
-void WeaponController::StopBody() {
+void WeaponController::StopBody(engine::Constraints hold) {
+    const bool first = !isStop;
     isStop = true;
     isMove = false;
     if (rig2d && rig2d->body()) {
         rig2d->body()->SetVelocity({});
         rig2d->body()->SetAngularVelocity(0.0f);
-        rig2d->body()->SetConstraints(engine::Constraints::FreezeAll);
+        rig2d->body()->SetConstraints(hold);
         rig2d->body()->SetType(engine::BodyType::Static);
     }
+    if (first) OnStopped();
+}
+
+bool WeaponController::ReportHitPlatform() {
+    if (isEnded) return false;
+    isEnded = true;
+    if (EventManagerIngame::instance && playerController)
+        EventManagerIngame::instance->SendHitPlatform.Raise(playerController->IdDuelist());
+    return true;
 }
 
 void WeaponController::ColliderFlatForm(const engine::ContactInfo&) {
@@ -218,20 +231,13 @@ void WeaponController::IEEndColliderFlatform() {
 
 engine::Sequence WeaponController::ReportPlatformAfter(float seconds) {
     co_await engine::Wait{seconds};
-    if (isEnded) co_return;
-    isEnded = true;
-    if (EventManagerIngame::instance && playerController)
-        EventManagerIngame::instance->SendHitPlatform.Raise(playerController->IdDuelist());
-    FinshFire();
+    if (ReportHitPlatform()) FinshFire();
 }
 
 void WeaponController::EndAsMiss() {
     if (isEnded) return;
     StopBody();
-    isEnded = true;
-    if (EventManagerIngame::instance && playerController)
-        EventManagerIngame::instance->SendHitPlatform.Raise(playerController->IdDuelist());
-    FinshFire();
+    if (ReportHitPlatform()) FinshFire();
 }
 
 WeaponDuelist* WeaponController::PlayerOf(const engine::Collider& collider) {
@@ -242,22 +248,26 @@ WeaponDuelist* WeaponController::PlayerOf(const engine::Collider& collider) {
 }
 
 void WeaponController::ColliderPlayer(const engine::ContactInfo& contact) {
-    if (isStop || isEnded) return;
+    StrikeDuelist(contact, true);
+}
+
+bool WeaponController::StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon) {
+    if (isStop || isEnded) return false;
     WeaponDuelist* struck = PlayerOf(*contact.other);
     playerCollision = struck;
-    if (!struck || !playerController) return;
-    if (struck->IdDuelist() == playerController->IdDuelist()) return;
+    if (!struck || !playerController) return false;
+    if (struck->IdDuelist() == playerController->IdDuelist()) return false;
     StopBody();
     isEnded = true;
     ShowClingCharacter(*struck, contact.other->Name());
-    float damage = data ? data->damage1 : 20.0f;
-    if (typeHit == TypeHit::HEAD) damage *= data ? data->rateDamgeHead : 1.5f;
-    struck->TakeHit(*this, damage, data, static_cast<int>(typeHit));
+    struck->TakeHit(*this, DirectHitDamage(DamageRuleOf(WeaponIdOf(*this)), data, typeHit), data,
+                    static_cast<int>(typeHit), rememberWeapon);
     if (EventManagerIngame::instance)
         EventManagerIngame::instance->SendHitPlayer.Raise(playerController->IdDuelist(), this,
                                                           static_cast<int>(typeHit));
     FinshFire();
     ShowFxBlood(typeHit);
+    return true;
 }
 
 void WeaponController::ShowClingCharacter(WeaponDuelist& struck, std::string_view name) {
@@ -325,7 +335,7 @@ void WeaponController::ReturnToPool() {
 }
 
 void WeaponController::GetInfoCompetitorMiss() {
-    isMissLeft = random().Range(0, 2) == 0;
+    isMissLeft = random().Range(0, 99) > 50;
 }
 
 }  // namespace parabola

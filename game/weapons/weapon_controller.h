@@ -3,6 +3,7 @@
 // in-match bus, the camera hand-over and the return to the pool (at most once per spawn).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,7 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     bool isEnded = false;     // the shot has reported its one end event
     bool isPooled = true;     // back on the pool stack (cleared when fired)
     bool isMirrored = false;  // flying leftwards
+    int64_t frameFired = -1;  // the frame of the last launch: a tap in it is the aiming release
 
     virtual void Init(WeaponPublic* settings, const WeaponShopData* weaponData, int index);
     virtual void Tick();
@@ -106,7 +108,9 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     virtual void ActionActiveAI() {}
     virtual void ActiveWeaponOnTarget() {}
     virtual void ActiveWeaponMiss() {}
-    virtual void GetInfoCompetitor() {}
+    // Records the opponent and its position, then draws the window of the shot kind
+    // (weapon_skill.cpp).
+    virtual void GetInfoCompetitor();
     virtual void GetInfoCompetitorOnTarget() {}
     virtual void GetInfoCompetitorMiss();
 
@@ -127,7 +131,16 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     void OnCollisionEnter2D(const engine::ContactInfo& contact) override { ContactEnter(contact); }
     void OnDisable() override;
     void LaunchWith(engine::Vec2 velocity);
-    void StopBody();
+    // Comes to rest: still, made static, held by `hold`. The first stop of a shot ends its flight.
+    void StopBody(engine::Constraints hold = engine::Constraints::FreezeAll);
+    // Hooks for the skills: the weapon has just been launched; it has just come to rest.
+    virtual void OnLaunched() {}
+    virtual void OnStopped() {}
+    // The base duelist contact: the body part, the damage, SendHitPlayer, the end of the shot
+    // and the blood. False when the contact was not taken (at rest, the shooter, no duelist).
+    bool StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon);
+    // Raises the shot's one SendHitPlatform; false when the shot has already reported its end.
+    bool ReportHitPlatform();
     virtual void ReturnToPool();
     engine::Sequence HideAfter(float seconds);
     engine::Sequence ReportPlatformAfter(float seconds);

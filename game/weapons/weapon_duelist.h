@@ -3,6 +3,7 @@
 // The duel's PlayerController implements it, so weapons never reach into the duel.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vec2.h"
@@ -29,14 +30,25 @@ class WeaponDuelist {
     // The aim probe's start: the shot point when there is one, else ShotOrigin.
     virtual engine::Vec2 ProbeOrigin() const = 0;
 
-    // A projectile struck it: remembers the projectile and takes the damage.
+    // A projectile struck it: takes the damage and, when rememberWeapon, remembers the
+    // projectile as the one that last struck it.
     virtual void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
-                         int typeHit) = 0;
+                         int typeHit, bool rememberWeapon = true) = 0;
     virtual void ShowBoneBlood(int indexBoneBlood) = 0;
     // The body object of a part's collider, or nullptr.
     virtual engine::Object* BodyPartObject(TypeHit part) const = 0;
     // The blood effects it carries, or nullptr without the look's data.
     virtual const std::vector<engine::Object*>* FxBlood() const = 0;
+
+    // The duelist it duels against, or nullptr outside a two-duelist match.
+    virtual WeaponDuelist* Competitor() const = 0;
+    // Its computer shot of this turn is meant to hit (isShotTargetAi).
+    virtual bool IsShotTargetAi() const = 0;
+    // It fires by itself (the computer, the autopilot): its projectiles start their skills
+    // through the activation windows rather than a tap.
+    virtual bool PlaysSkillsByItself() const = 0;
+    // A weapon's sound by name, through the match's sound service.
+    virtual void PlayWeaponSound(std::string_view clip) = 0;
 
     // The match around it. Bounds: false when no arena is built.
     virtual bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const = 0;

@@ -9,8 +9,11 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/projectile.h"
 #include "engine/render/renderer2d.h"
+#include "game/foundation/hero_ids.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
+#include "game/weapons/direct_hit_publics.h"
+#include "game/weapons/weapon_animator.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"
 
@@ -24,12 +27,83 @@ class ProjectileRenderer : public engine::Renderer2D {
     void Draw(engine::Painter& painter) override { DrawProjectile(painter, weaponIndex); }
 };
 
+// An effect drawn by a content painter, timed from the moment it is shown.
+class EffectRenderer : public engine::Renderer2D {
+  public:
+    enum class Kind { Impact, Shark, Trail, Glow };
+    Kind kind = Kind::Impact;
+    int weaponIndex = 0;
+    void Draw(engine::Painter& painter) override {
+        const float t = float(time().time - shownAt_);
+        switch (kind) {
+            case Kind::Impact:
+                DrawImpactBurst(painter, weaponIndex, t);
+                break;
+            case Kind::Shark:
+                DrawShark(painter, t);
+                break;
+            case Kind::Trail:
+                DrawSpeedTrail(painter, weaponIndex);
+                break;
+            case Kind::Glow:
+                DrawWeaponGlow(painter, weaponIndex, t);
+                break;
+        }
+    }
+
+  protected:
+    void OnEnable() override { shownAt_ = time().time; }
+
+  private:
+    double shownAt_ = 0.0;
+};
+
+// The body and solid collider of a hero's projectile. Masses are explicit: the one-shot
+// forces of the skills (a force over one fixed step) give speed = force / (mass * 60).
+struct ProjectileSpec {
+    float mass = engine::kProjectileMass;
+    engine::ShapeType shape = engine::ShapeType::Circle;
+    engine::Vec2 size{};  // a box's full extent along the flight and across it
+    float radius = 0.0f;  // a circle's; 0 takes the drawing's reach
+};
+
+ProjectileSpec SpecOf(int weaponIndex) {
+    using S = engine::ShapeType;
+    switch (static_cast<IdWeapon>(weaponIndex + 100)) {
+        case IdWeapon::ARCHER:
+            return {engine::kProjectileMass, S::Box, {0.8f, 0.12f}};
+        case IdWeapon::CAPTAIN:
+            return {engine::kProjectileMass, S::Circle, {}, 0.3f};
+        case IdWeapon::PANTHEON:
+            return {engine::kProjectileMass, S::Box, {1.1f, 0.14f}};
+        case IdWeapon::BLACK_PANTHER:
+            // 20000 over one step: a dash of about 42 units/s, five units in seven frames.
+            return {8.0f, S::Box, {0.6f, 0.22f}};
+        case IdWeapon::DEADPOOL:
+            return {engine::kProjectileMass, S::Box, {0.56f, 0.16f}};
+        case IdWeapon::GROOT:
+            // 5000 over one step: the roll's velocityMove of 20 units/s.
+            return {5000.0f / (60.0f * 20.0f), S::Circle, {}, 0.22f};
+        case IdWeapon::VEGATE:
+            return {engine::kProjectileMass, S::Box, {0.7f, 0.26f}};
+        case IdWeapon::AQUAMAN:
+            return {engine::kProjectileMass, S::Box, {1.0f, 0.22f}};
+        default:
+            return {};
+    }
+}
+
 engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, int weaponIndex,
                                 bool visible) {
+    const ProjectileSpec spec = visible ? SpecOf(weaponIndex) : ProjectileSpec{};
     engine::Object* root = scene.CreateObject(name);
-    auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}));
+    auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}, spec.mass));
     engine::ColliderDef def;
-    if (visible) {
+    if (visible && spec.shape == engine::ShapeType::Circle && spec.radius > 0.0f) {
+        // A ball or a shield: round, so that it rolls and bounces as it looks.
+        def.shape = engine::ShapeType::Circle;
+        def.radius = spec.radius;
+    } else if (visible) {
         // The collider is the drawing's outline, so a landed projectile rests where it is seen.
         const ProjectileOutline outline = ProjectileCollider(weaponIndex);
         def.shape = engine::ShapeType::Capsule;
@@ -51,6 +125,72 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
     return root;
 }
 
+// A hidden effect under the projectile.
+engine::Object* AddEffect(engine::Scene& scene, engine::Object* root, const char* name,
+                          EffectRenderer::Kind kind, int weaponIndex, int order, bool shown) {
+    engine::Object* o = scene.CreateObject(name, root);
+    auto* r = o->AddComponent<EffectRenderer>();
+    r->kind = kind;
+    r->weaponIndex = weaponIndex;
+    r->sortingLayer = 6;
+    r->orderInLayer = order;
+    o->SetActive(shown);
+    return o;
+}
+
+// The settings record of a weapon with its visual parts, or the plain record.
+void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
+    using K = EffectRenderer::Kind;
+    engine::Object* texture = o->children().front();
+    auto impact = [&] {
+        return AddEffect(scene, o, "explosion", K::Impact, weaponIndex, 2, false);
+    };
+    switch (static_cast<IdWeapon>(weaponIndex + 100)) {
+        case IdWeapon::ARCHER:
+            o->AddComponent<ArcherWeaponPublic>()->objExplosion = impact();
+            return;
+        case IdWeapon::PANTHEON:
+            o->AddComponent<PantheonWeaponPublic>()->objExplosion = impact();
+            return;
+        case IdWeapon::VEGATE:
+            o->AddComponent<VegetaWeaponPublic>()->objExplosion = impact();
+            return;
+        case IdWeapon::DEADPOOL: {
+            auto* p = o->AddComponent<DeadpoolWeaponPublic>();
+            p->objExplosion = impact();
+            p->animator = o->AddComponent<WeaponAnimator>();
+            p->animator->target = texture;
+            // The knife tumbles forwards on either side: clockwise flying right.
+            p->animator->clips = {{"isPlayer1", -900.0f}, {"isPlayer2", 900.0f}};
+            return;
+        }
+        case IdWeapon::GROOT:
+            o->AddComponent<GrootWeaponPublic>()->objExplosion = impact();
+            return;
+        case IdWeapon::CAPTAIN:
+            o->AddComponent<CaptainWeaponPublic>();
+            return;
+        case IdWeapon::AQUAMAN: {
+            auto* p = o->AddComponent<AquamanWeaponPublic>();
+            p->objWeapon = texture;
+            p->objShark = AddEffect(scene, o, "shark", K::Shark, weaponIndex, 1, false);
+            p->objExplosion = impact();
+            return;
+        }
+        case IdWeapon::BLACK_PANTHER: {
+            auto* p = o->AddComponent<BlackPanterWeaponPublic>();
+            p->objTextureWeapon = texture;
+            p->objTrail = AddEffect(scene, o, "trail", K::Trail, weaponIndex, -1, true);
+            p->objFxOverWeapon = AddEffect(scene, o, "glow", K::Glow, weaponIndex, 1, true);
+            p->objExplosion = impact();
+            return;
+        }
+        default:
+            o->AddComponent<WeaponPublic>();
+            return;
+    }
+}
+
 }  // namespace
 
 void EnsureWeaponTemplates(ObjectPoolManager& pool) {
@@ -63,7 +203,7 @@ void EnsureWeaponTemplates(ObjectPoolManager& pool) {
             const std::string key = keys[i];
             templates.Register(key, [key, index](engine::Scene& scene) {
                 engine::Object* o = BuildProjectile(scene, key, index, true);
-                o->AddComponent<WeaponPublic>();
+                AddRecord(scene, o, index);
                 return o;
             });
         }

@@ -1,6 +1,6 @@
-// The projectile templates every hero's weapon is made from (their drawing, a bullet body and
-// one solid collider) and the probe's, registered under the resource catalogue's keys, and the
-// pool hooks that initialise what they make.
+// The projectile templates every hero's weapon is made from (its drawing, a bullet body of
+// explicit mass, one solid collider, its settings record and effects) and the probe's, registered
+// under the resource catalogue's keys, and the pool hooks that initialise what they make.
 #pragma once
 
 namespace parabola {

@@ -19,9 +19,10 @@ namespace parabola::testing {
 
 class WeaponTest : public DuelTest {
   protected:
-    WeaponTest() {
+    WeaponTest() : WeaponTest(TYPE_MODE::FRIENDS, 1, 2) {}
+    WeaponTest(TYPE_MODE mode, int hero, int opponent) {
         records.SetInt(match_keys::kNumberWin, 9);
-        StartDuel(TYPE_MODE::FRIENDS, 1, 2);
+        StartDuel(mode, hero, opponent);
         auto* bus = EventManagerIngame::instance;
         bus->SendIntroCameraDone.Raise();
         Step();
