@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/templates.h"
@@ -11,6 +10,7 @@
 #include "engine/render/renderer2d.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
+#include "game/weapons/projectile_looks.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"
 
@@ -21,7 +21,9 @@ namespace {
 class ProjectileRenderer : public engine::Renderer2D {
   public:
     int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override { DrawProjectile(painter, weaponIndex); }
+    void Draw(engine::Painter& painter) override {
+        ProjectileLooks::Get().Draw(painter, weaponIndex);
+    }
 };
 
 engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, int weaponIndex,
@@ -30,7 +32,8 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
     auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}));
     engine::ColliderDef def;
     def.shape = engine::ShapeType::Circle;
-    def.radius = visible ? ProjectileRadius(weaponIndex) : 0.15f;
+    def.radius =
+        visible ? ProjectileLooks::Get().Radius(weaponIndex) : ProjectileLooks::kFallbackRadius;
     def.name = "weapon";
     def.enabled = false;  // on while it flies
     body->AddCollider(def);

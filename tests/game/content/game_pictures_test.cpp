@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/hub_services.h"
 #include "content/arenas/arena_catalogue.h"
 #include "content/pictures/game_pictures.h"
 #include "engine/render/backend.h"
 #include "game/foundation/hero_ids.h"
-#include "game/hub_services.h"
 #include "game/match_ui/chat_ids.h"
 #include "game/ui/picture_catalogue.h"
 #include "tests/game/duel/duel_fixture.h"

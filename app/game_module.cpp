@@ -1,7 +1,9 @@
-#include "game/game_module.h"
+#include "app/game_module.h"
 
 #include <exception>
 
+#include "app/hub_services.h"
+#include "content/game_content.h"
 #include "content/pictures/game_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,7 +13,6 @@
 #include "game/hub/data_manager.h"
 #include "game/hub/placeholder_screen.h"
 #include "game/hub/scene_start_manager.h"
-#include "game/hub_services.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
 #include "game/services/connectivity_setting.h"
@@ -52,6 +53,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    InstallGameContent();
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
