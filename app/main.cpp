@@ -5,19 +5,19 @@
 #include <memory>
 #include <optional>
 
+#include "app/game_module.h"
+#include "content/match_ui_sandboxes.h"
 #include "content/sandboxes.h"
+#include "content/services_sandboxes.h"
 #include "engine/app/app.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preference_store.h"
 #include "game/duel/match_records.h"
-#include "game/game_module.h"
 #include "game/hub/game_catalogues.h"
-#include "game/match_ui/match_ui_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/progression/progression_templates.h"
-#include "game/services/services_sandboxes.h"
 #include "game/soak/soak_runner.h"
 #include "game/weapons/weapons_sandbox.h"
 

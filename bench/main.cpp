@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_module.h"
 #include "bench/alloc_counter.h"
 #include "bench/render_load_scene.h"
 #include "content/sounds/game_sound_recipes.h"
@@ -29,7 +30,6 @@
 #include "game/duel/match_records.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
-#include "game/game_module.h"
 #include "game/hub/game_catalogues.h"
 #include "game/modes/duel_scene.h"
 #include "game/profile/content_paths.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "content/arenas/arena_data.h"
+#include "game/duel/arena_data.h"
 
 namespace parabola {
 

@@ -2,10 +2,10 @@
 // platforms, all as shape renderers. The same painters fill a thumbnail window for menus and
 // the arenas sandbox.
 #pragma once
-#include "content/arenas/arena_data.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/math/vec2.h"
+#include "game/duel/arena_data.h"
 
 namespace parabola {
 

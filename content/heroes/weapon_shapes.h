@@ -5,6 +5,7 @@
 #include "content/heroes/hero_look.h"
 #include "content/heroes/vector_parts.h"
 #include "game/foundation/hero_ids.h"
+#include "game/weapons/projectile_looks.h"
 
 namespace engine {
 class Painter;
@@ -19,12 +20,7 @@ VectorParts ProjectileParts(int weaponIndex);
 // Roughly how far the projectile drawing reaches from its centre (for culling and clearance).
 float ProjectileRadius(int weaponIndex);
 
-// The solid outline of a flying projectile: a capsule along +x (a circle when it is no longer
-// than it is thick) around the drawing's opaque parts, so what lands is what is seen landing.
-struct ProjectileOutline {
-    engine::Vec2 centre;  // in the projectile's frame
-    engine::Vec2 size;    // full length along x, full thickness along y
-};
+// The solid outline of a flying projectile (see ProjectileOutline).
 ProjectileOutline ProjectileCollider(int weaponIndex);
 
 // Paints the projectile under the painter's current model, pointing along +x.

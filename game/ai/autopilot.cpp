@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/math/vec2.h"
@@ -17,6 +16,7 @@
 #include "game/duel/standing_room.h"
 #include "game/foundation/data_config.h"
 #include "game/hub/game_catalogues.h"
+#include "game/weapons/projectile_looks.h"
 
 namespace parabola {
 namespace {
@@ -171,7 +171,7 @@ void AutopilotPrepareShotState::Release() {
                 playerController->parameterPlayer.idCharacter)) {
             if (w->rateConvertForce > 0.0f) rate = w->rateConvertForce;
             if (const int index = DataConfig::mapIdWeapon[w->id]; index >= 0)
-                margin = ProjectileRadius(index) + kPathClearance;
+                margin = ProjectileLooks::Get().Radius(index) + kPathClearance;
         }
     const float g =
         engine::PhysicsScene::Of(*playerController->gameObject()->scene()).world.Gravity().Length();

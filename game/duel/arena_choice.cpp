@@ -1,6 +1,6 @@
 #include "game/duel/arena_choice.h"
 
-#include "content/arenas/arena_catalogue.h"
+#include "game/duel/duel_content.h"
 #include "game/foundation/game_modes.h"
 
 namespace parabola {
@@ -14,15 +14,20 @@ ArenaList ChooseArenaList(int numberWin, int typeMode) {
 }
 
 const std::vector<const ArenaData*>& ArenasOf(ArenaList list) {
+    static const std::vector<const ArenaData*> kNone;
+    const DuelContent& content = DuelContent::Get();
+    const std::vector<const ArenaData*>* arenas = content.arenasFull;
     switch (list) {
         case ArenaList::Tutorial:
-            return ListArenasTutorial();
+            arenas = content.arenasTutorial;
+            break;
         case ArenaList::Easy:
-            return ListArenasEasy();
+            arenas = content.arenasEasy;
+            break;
         case ArenaList::Full:
             break;
     }
-    return ListArenasFull();
+    return arenas ? *arenas : kNone;
 }
 
 }  // namespace parabola

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "content/arenas/arena_data.h"
+#include "game/duel/arena_data.h"
 
 namespace parabola {
 

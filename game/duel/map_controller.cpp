@@ -1,9 +1,10 @@
 #include "game/duel/map_controller.h"
 
-#include "content/arenas/arena_visuals.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "game/duel/camera_controller.h"
+#include "game/duel/duel_content.h"
 
 namespace parabola {
 
@@ -22,7 +23,13 @@ void MapController::FollowCamera() {
 }
 
 MapController* BuildArena(engine::Scene& scene, const ArenaData& data) {
-    engine::Object* root = BuildArenaVisuals(scene, data);
+    const DuelContent& content = DuelContent::Get();
+    engine::Object* root =
+        content.buildArenaVisuals ? content.buildArenaVisuals(scene, data) : nullptr;
+    if (!root) {
+        engine::Log::Error("no scenery for the arena '" + data.name + "'");
+        root = scene.CreateObject(data.name);
+    }
     auto* map = root->AddComponent<MapController>();
     map->arena = &data;
     map->numberGetPlayerFisrt = data.numberGetPlayerFisrt;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "content/arenas/arena_data.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "game/duel/arena_data.h"
 
 namespace parabola {
 

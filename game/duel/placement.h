@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "content/arenas/arena_data.h"
 #include "engine/core/random.h"
+#include "game/duel/arena_data.h"
 
 namespace parabola {
 

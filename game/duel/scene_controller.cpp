@@ -9,7 +9,7 @@
 #include "engine/physics/physics_scene.h"
 #include "game/duel/arena_choice.h"
 #include "game/duel/data_player_public.h"
-#include "game/duel/duelist_template.h"
+#include "game/duel/duel_content.h"
 #include "game/duel/map_controller.h"
 #include "game/duel/match_records.h"
 #include "game/duel/placement.h"
@@ -71,7 +71,13 @@ void SceneController::InitMap() {
 }
 
 engine::Object* SceneController::MakeDuelistObject(int idCharacter) {
-    return BuildDuelistTemplate(*gameObject()->scene(), idCharacter);
+    engine::Scene& scene = *gameObject()->scene();
+    const DuelContent& content = DuelContent::Get();
+    if (engine::Object* duelist =
+            content.buildDuelist ? content.buildDuelist(scene, idCharacter) : nullptr)
+        return duelist;
+    engine::Log::Error("no duelist for hero " + std::to_string(idCharacter));
+    return scene.CreateObject("Duelist ?");
 }
 
 void SceneController::InitPlayer(PlayerController* player, int idPlayer, int idCharacter) {

@@ -1,5 +1,6 @@
-// A UI element that shows a hero's portrait, drawn from the hero's own look (the same figure
-// and colours as the duelist), so every portrait is recognisable. heroIndex -1 shows nothing.
+// A UI element that shows a hero's portrait: the hero's icon picture ("icon.hero.<code>"), drawn
+// from the hero's own look (the same figure and colours as the duelist), so every portrait is
+// recognisable. heroIndex -1 shows nothing.
 #pragma once
 
 #include "engine/ui/graphic.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/heroes/weapon_shapes.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/templates.h"
@@ -13,6 +12,7 @@
 #include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
 #include "game/weapons/direct_hit_publics.h"
+#include "game/weapons/projectile_looks.h"
 #include "game/weapons/weapon_animator.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"
@@ -24,31 +24,19 @@ namespace {
 class ProjectileRenderer : public engine::Renderer2D {
   public:
     int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override { DrawProjectile(painter, weaponIndex); }
+    void Draw(engine::Painter& painter) override {
+        ProjectileLooks::Get().Draw(painter, weaponIndex);
+    }
 };
 
 // An effect drawn by a content painter, timed from the moment it is shown.
 class EffectRenderer : public engine::Renderer2D {
   public:
-    enum class Kind { Impact, Shark, Trail, Glow };
-    Kind kind = Kind::Impact;
+    WeaponEffect kind = WeaponEffect::Impact;
     int weaponIndex = 0;
     void Draw(engine::Painter& painter) override {
-        const float t = float(time().time - shownAt_);
-        switch (kind) {
-            case Kind::Impact:
-                DrawImpactBurst(painter, weaponIndex, t);
-                break;
-            case Kind::Shark:
-                DrawShark(painter, t);
-                break;
-            case Kind::Trail:
-                DrawSpeedTrail(painter, weaponIndex);
-                break;
-            case Kind::Glow:
-                DrawWeaponGlow(painter, weaponIndex, t);
-                break;
-        }
+        ProjectileLooks::Get().DrawEffect(painter, kind, weaponIndex,
+                                          float(time().time - shownAt_));
     }
 
   protected:
@@ -105,13 +93,13 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
         def.radius = spec.radius;
     } else if (visible) {
         // The collider is the drawing's outline, so a landed projectile rests where it is seen.
-        const ProjectileOutline outline = ProjectileCollider(weaponIndex);
+        const ProjectileOutline outline = ProjectileLooks::Get().Outline(weaponIndex);
         def.shape = engine::ShapeType::Capsule;
         def.size = outline.size;
         def.offset = outline.centre;
     } else {
         def.shape = engine::ShapeType::Circle;
-        def.radius = 0.15f;
+        def.radius = ProjectileLooks::kFallbackRadius;
     }
     def.name = "weapon";
     def.enabled = false;  // on while it flies
@@ -127,7 +115,7 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
 
 // A hidden effect under the projectile.
 engine::Object* AddEffect(engine::Scene& scene, engine::Object* root, const char* name,
-                          EffectRenderer::Kind kind, int weaponIndex, int order, bool shown) {
+                          WeaponEffect kind, int weaponIndex, int order, bool shown) {
     engine::Object* o = scene.CreateObject(name, root);
     auto* r = o->AddComponent<EffectRenderer>();
     r->kind = kind;
@@ -140,7 +128,7 @@ engine::Object* AddEffect(engine::Scene& scene, engine::Object* root, const char
 
 // The settings record of a weapon with its visual parts, or the plain record.
 void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
-    using K = EffectRenderer::Kind;
+    using K = WeaponEffect;
     engine::Object* texture = o->children().front();
     auto impact = [&] {
         return AddEffect(scene, o, "explosion", K::Impact, weaponIndex, 2, false);

@@ -2,9 +2,9 @@
 // --check-url takes only a plain http(s) address for the connectivity check.
 #include <gtest/gtest.h>
 
+#include "app/game_module.h"
 #include "engine/app/command_line.h"
 #include "game/ai/autopilot.h"
-#include "game/game_module.h"
 #include "game/services/connectivity_setting.h"
 
 namespace parabola {

@@ -1,17 +1,19 @@
 // The resource catalogue's pictures and content lists as the game installs them: every hero's
 // icon, locked icon and weapon icon key resolves to a drawing that really paints, an unknown
-// key falls back and is reported once, and the arena and chat lists name what the game has.
+// key falls back and is reported once, the HUD's portraits are the heroes' icons, and the arena
+// and chat lists name what the game has.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "app/hub_services.h"
 #include "content/arenas/arena_catalogue.h"
 #include "content/pictures/game_pictures.h"
 #include "engine/render/backend.h"
 #include "game/foundation/hero_ids.h"
-#include "game/hub_services.h"
 #include "game/match_ui/chat_ids.h"
+#include "game/match_ui/hero_portrait_graphic.h"
 #include "game/ui/picture_catalogue.h"
 #include "tests/game/duel/duel_fixture.h"
 #include "tests/support/log_capture.h"
@@ -22,8 +24,9 @@ namespace {
 constexpr engine::Color kClear{10, 20, 30, 255};
 constexpr int kSide = 96;
 
-// Paints a picture into a fresh offscreen square; the frame's pixels.
-std::vector<engine::Color> Paint(const PictureCatalogue::Picture& picture) {
+// Paints into a fresh offscreen square; the frame's pixels.
+template <class Draw>
+std::vector<engine::Color> PaintWith(Draw draw) {
     engine::BackendOptions options;
     options.kind = engine::BackendKind::Offscreen;
     options.width = options.height = kSide;
@@ -31,8 +34,14 @@ std::vector<engine::Color> Paint(const PictureCatalogue::Picture& picture) {
     if (!backend) return {};
     backend->BeginFrame(kClear);
     engine::UiPainter painter(*backend, engine::UiXform{}, 1.0f, std::nullopt);
-    picture(painter, {{0, 0}, {float(kSide), float(kSide)}}, engine::Color{255, 255, 255, 255});
+    draw(painter, engine::UiRect{{0, 0}, {float(kSide), float(kSide)}});
     return backend->ReadPixels();
+}
+
+std::vector<engine::Color> Paint(const PictureCatalogue::Picture& picture) {
+    return PaintWith([&](engine::UiPainter& painter, const engine::UiRect& rect) {
+        picture(painter, rect, engine::Color{255, 255, 255, 255});
+    });
 }
 
 int Painted(const std::vector<engine::Color>& pixels) {
@@ -103,6 +112,26 @@ TEST_F(GamePicturesTest, AnUnknownKeyFallsBackAndIsReportedOnce) {
     EXPECT_GT(Painted(Paint(first)), 0) << "the fallback shows";
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], "no picture 'icon.hero.NOBODY'");
+}
+
+TEST_F(GamePicturesTest, AHudPortraitIsItsHerosIconAndMinusOneShowsNothing) {
+    const DataResource& r = Resources();
+    ASSERT_EQ(r.listIconCharacter.size(), size_t(kHeroCount));
+    for (int heroIndex : {0, 9, kHeroCount - 1}) {
+        HeroPortraitGraphic portrait;
+        portrait.heroIndex = heroIndex;
+        const auto drawn = PaintWith([&](engine::UiPainter& painter, const engine::UiRect& rect) {
+            portrait.Draw(painter, rect);
+        });
+        const auto icon =
+            Paint(PictureCatalogue::Get().Resolve(r.listIconCharacter[size_t(heroIndex)]));
+        EXPECT_GT(Painted(drawn), kSide * kSide / 20) << heroIndex;
+        EXPECT_EQ(Differing(drawn, icon), 0) << r.listIconCharacter[size_t(heroIndex)];
+    }
+    HeroPortraitGraphic none;
+    const auto blank = PaintWith(
+        [&](engine::UiPainter& painter, const engine::UiRect& rect) { none.Draw(painter, rect); });
+    EXPECT_EQ(Painted(blank), 0);
 }
 
 TEST_F(GamePicturesTest, ArenaAndChatListsNameWhatTheGameHas) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "content/arenas/arena_catalogue.h"
+#include "content/game_content.h"
 #include "game/duel/arena_choice.h"
+#include "game/duel/duel_content.h"
 #include "game/foundation/game_modes.h"
 
 namespace parabola {
@@ -30,10 +32,19 @@ TEST(ArenaChoiceTest, ListFollowsWinsAndMode) {
             << "numberWin " << c.numberWin << " mode " << static_cast<int>(c.mode);
 }
 
-TEST(ArenaChoiceTest, ListsAreTheContentLists) {
+TEST(ArenaChoiceTest, ListsAreTheContentListsOnceTheContentIsInstalled) {
+    InstallGameContent();
     EXPECT_EQ(&ArenasOf(ArenaList::Tutorial), &ListArenasTutorial());
     EXPECT_EQ(&ArenasOf(ArenaList::Easy), &ListArenasEasy());
     EXPECT_EQ(&ArenasOf(ArenaList::Full), &ListArenasFull());
+}
+
+TEST(ArenaChoiceTest, WithoutContentEveryListIsEmpty) {
+    const DuelContent installed = DuelContent::Get();
+    DuelContent::Get() = DuelContent{};
+    for (ArenaList list : {ArenaList::Tutorial, ArenaList::Easy, ArenaList::Full})
+        EXPECT_TRUE(ArenasOf(list).empty()) << static_cast<int>(list);
+    DuelContent::Get() = installed;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "content/arenas/arena_catalogue.h"
+#include "content/game_content.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/render/renderer2d.h"
 #include "game/duel/map_controller.h"
@@ -35,6 +36,7 @@ float DrawnTopAt(const engine::ShapeRenderer& r, float x) {
 }
 
 TEST_P(ArenaPlatformDrawing, DrawnTopsAreColliderTops) {
+    InstallGameContent();  // the scenery builders, as the game's start-up installs them
     const ArenaData& arena = *AllArenas()[size_t(GetParam())];
     MapController* map = BuildArena(scene(), arena);
     ASSERT_NE(map, nullptr);

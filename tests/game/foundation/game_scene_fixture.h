@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_module.h"
+#include "app/game_module.h"
 #include "game/hub/game_catalogues.h"
 #include "game/profile/content_paths.h"
 #include "tests/support/engine_fixture.h"

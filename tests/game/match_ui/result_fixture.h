@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/result_and_progression.h"
 #include "engine/core/object.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,6 @@
 #include "game/match_ui/match_ui_templates.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/profile/user_profile_controller.h"
-#include "game/result_and_progression.h"
 #include "game/services/ads_network_controller.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "tests/game/duel/duel_fixture.h"

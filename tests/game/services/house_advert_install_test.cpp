@@ -6,9 +6,9 @@
 #include <chrono>
 #include <thread>
 
+#include "app/hub_services.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "game/hub_services.h"
 #include "game/services/ads_mine_controller.h"
 #include "game/services/house_advert_setting.h"
 #include "tests/game/duel/duel_fixture.h"

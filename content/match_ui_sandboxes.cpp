@@ -1,4 +1,4 @@
-#include "game/match_ui/match_ui_sandboxes.h"
+#include "content/match_ui_sandboxes.h"
 
 #include <algorithm>
 

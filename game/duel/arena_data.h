@@ -1,6 +1,6 @@
 // An arena as data: where duelists may stand, the platform boxes that stop every shot, the
 // tutorial spots and the camera's range. The match places duelists and builds colliders from
-// it; arena_visuals.h draws it.
+// it; the content draws its scenery.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
-// The game as the app sees it: its command-line options, its scenes and the scene it opens.
+// The game as the app assembles it: its command-line options, its scenes with the content they
+// ask for, its templates and the scene it opens.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,8 @@ std::vector<engine::OptionSpec> GameOptionSpecs();
 
 // Registers the game's scenes with the app's engine.
 void RegisterGame(engine::App& app);
-// The same on a bare scene manager (tests).
+// The same on a bare scene manager (tests), with the content the duel asks for
+// (InstallGameContent).
 void RegisterGameScenes(engine::SceneManager& scenes);
 // The game's layer and object templates, and its pictures in PictureCatalogue::Get() (part of
 // RegisterGame; tests call it on bare engines).

@@ -1,4 +1,4 @@
-#include "game/result_and_progression.h"
+#include "app/result_and_progression.h"
 
 #include "content/heroes/hero_showcase_template.h"
 #include "game/match_ui/result_templates.h"

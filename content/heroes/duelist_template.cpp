@@ -1,4 +1,4 @@
-#include "game/duel/duelist_template.h"
+#include "content/heroes/duelist_template.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/hub_services.h"
+#include "app/hub_services.h"
 
 #include <memory>
 

@@ -1,7 +1,10 @@
-#include "game/game_module.h"
+#include "app/game_module.h"
 
 #include <exception>
 
+#include "app/hub_services.h"
+#include "app/result_and_progression.h"
+#include "content/game_content.h"
 #include "content/heroes/hero_figures.h"
 #include "content/heroes/hero_skeleton.h"
 #include "content/heroes/weapon_shapes.h"
@@ -15,11 +18,9 @@
 #include "game/hub/data_manager.h"
 #include "game/hub/placeholder_screen.h"
 #include "game/hub/scene_start_manager.h"
-#include "game/hub_services.h"
 #include "game/lobby/lobby_templates.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
-#include "game/result_and_progression.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
@@ -67,6 +68,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    InstallGameContent();
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), BuildLobbyScene);
     scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);

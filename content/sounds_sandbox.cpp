@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "content/services_sandboxes.h"
 #include "content/sounds/game_audio.h"
 #include "engine/app/sandbox.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/renderer2d.h"
-#include "game/services/services_sandboxes.h"
 
 namespace parabola {
 namespace {

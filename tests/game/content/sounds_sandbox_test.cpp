@@ -1,10 +1,10 @@
 // The "sounds" sandbox builds headless and walks through the catalogue without trouble.
 #include <gtest/gtest.h>
 
+#include "content/services_sandboxes.h"
 #include "engine/app/sandbox.h"
 #include "engine/core/object.h"
 #include "game/services/audio_assistant.h"
-#include "game/services/services_sandboxes.h"
 #include "tests/support/engine_fixture.h"
 
 namespace parabola {

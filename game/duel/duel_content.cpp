@@ -1,0 +1,10 @@
+#include "game/duel/duel_content.h"
+
+namespace parabola {
+
+DuelContent& DuelContent::Get() {
+    static DuelContent content;
+    return content;
+}
+
+}  // namespace parabola
