@@ -103,7 +103,7 @@ void UIInGameTowPlayer::WireButtons() {
         OnClick(v.btMainMenu, [this] { ClickBtMainMenu(); });
         OnClick(v.btOpenChat, [this] { ClickBtOpenMenuChat(); });
         OnClick(v.btClosePanelChat, [this] { ClickBtCloseChat(); });
-        // A switch also moves its twin in the other group, quietly.
+        // A switch moves the same switch of the other group with it, quietly.
         if (v.toggeMusic)
             v.toggeMusic->onValueChanged = [this](bool off) {
                 hudViews.ForBoth([off](TowPlayerView& w) {
