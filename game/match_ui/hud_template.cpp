@@ -1,5 +1,5 @@
 // Builds the two-player HUD layer: the same widgets twice, laid out for landscape (1280x720
-// reference) and for portrait (720x1280), wired into UIInGameTowPlayer's fields.
+// reference) and for portrait (720x1280), wired into UIInGameTowPlayer's two views.
 #include <algorithm>
 #include <string>
 
@@ -313,8 +313,8 @@ Object* Anchor(Object* group, const std::string& name, Vec2 corner, Vec2 pos) {
     return rt->gameObject();
 }
 
-// One orientation's group, wired into the layer's fields of that orientation.
-void BuildGroup(Object* group, const GroupLayout& L, bool portrait, UIInGameTowPlayer* hud) {
+// One orientation's group, wired into the layer's view of that orientation.
+void BuildGroup(Object* group, const GroupLayout& L, int view, UIInGameTowPlayer* hud) {
     Card p1 = BuildCard(group, L, 0, hud->strPlayer1);
     Card p2 = BuildCard(group, L, 1, hud->strPlayer2);
     Pill coin = BuildPill(group, "Coins", L.coinPos, hud_icons::Coin(),
@@ -338,61 +338,33 @@ void BuildGroup(Object* group, const GroupLayout& L, bool portrait, UIInGameTowP
 
     hud->childOrders.push_back(coin.fx->GetComponent<UIChildCanvas>());
     hud->childOrders.push_back(gem.fx->GetComponent<UIChildCanvas>());
-    if (!portrait) {
-        hud->btPause = pause;
-        hud->txtGold = coin.text;
-        hud->txtDiamond = gem.text;
-        hud->objFxCoin = coin.fx;
-        hud->objFxDiamond = gem.fx;
-        hud->iconPlayer1 = p1.portrait;
-        hud->fillHeadPlayer1 = p1.fill;
-        hud->iconPlayer2 = p2.portrait;
-        hud->fillHeadPlayer2 = p2.fill;
-        hud->objPlayerTurn = banner.root;
-        hud->txtPlayerturn = banner.label;
-        hud->btOpenChat = openChat;
-        hud->btClosePanelChat = chat.close;
-        hud->panelChat = chat.root;
-        hud->transChatParentMine = mine;
-        hud->transChatParentTheir = their;
-        hud->objDistanceTowPlayer = distance.root;
-        hud->iconAvatar = distance.avatar;
-        hud->txtDistanceTowPlayer = distance.text;
-        hud->objArrowLeft = distance.left;
-        hud->objArrowRight = distance.right;
-        hud->objPause = menu.root;
-        hud->btResume = menu.resume;
-        hud->btMainMenu = menu.mainMenu;
-        hud->toggeMusic = menu.music;
-        hud->toggelSound = menu.sound;
-    } else {
-        hud->btPauseVetircal = pause;
-        hud->txtGoldVetircal = coin.text;
-        hud->txtDiamondVetircal = gem.text;
-        hud->objFxCoinVetircal = coin.fx;
-        hud->objFxDiamondVetircal = gem.fx;
-        hud->iconPlayer1Vetircal = p1.portrait;
-        hud->fillHeadPlayer1Vetircal = p1.fill;
-        hud->iconPlayer2Vetircal = p2.portrait;
-        hud->fillHeadPlayer2Vetircal = p2.fill;
-        hud->objPlayerTurnVertical = banner.root;
-        hud->txtPlayerturnVetical = banner.label;
-        hud->btOpenChatVertical = openChat;
-        hud->btClosePanelChatVertical = chat.close;
-        hud->panelChatVertical = chat.root;
-        hud->transChatParentMineVertical = mine;
-        hud->transChatParentTheirVertical = their;
-        hud->objDistanceTowPlayerVetircal = distance.root;
-        hud->iconAvatarVetircal = distance.avatar;
-        hud->txtDistanceTowPlayerVetircal = distance.text;
-        hud->objArrowLeftVetical = distance.left;
-        hud->objArrowRightVetical = distance.right;
-        hud->objPauseVetircal = menu.root;
-        hud->btResumeVetircal = menu.resume;
-        hud->btMainMenuVetircal = menu.mainMenu;
-        hud->toggeMusicVetircal = menu.music;
-        hud->toggelSoundVetircal = menu.sound;
-    }
+    TowPlayerView& v = hud->hudViews[view];
+    v.btPause = pause;
+    v.txtGold = coin.text;
+    v.txtDiamond = gem.text;
+    v.objFxCoin = coin.fx;
+    v.objFxDiamond = gem.fx;
+    v.iconPlayer1 = p1.portrait;
+    v.fillHeadPlayer1 = p1.fill;
+    v.iconPlayer2 = p2.portrait;
+    v.fillHeadPlayer2 = p2.fill;
+    v.objPlayerTurn = banner.root;
+    v.txtPlayerturn = banner.label;
+    v.btOpenChat = openChat;
+    v.btClosePanelChat = chat.close;
+    v.panelChat = chat.root;
+    v.transChatParentMine = mine;
+    v.transChatParentTheir = their;
+    v.objDistanceTowPlayer = distance.root;
+    v.iconAvatar = distance.avatar;
+    v.txtDistanceTowPlayer = distance.text;
+    v.objArrowLeft = distance.left;
+    v.objArrowRight = distance.right;
+    v.objPause = menu.root;
+    v.btResume = menu.resume;
+    v.btMainMenu = menu.mainMenu;
+    v.toggeMusic = menu.music;
+    v.toggelSound = menu.sound;
 }
 
 // The opponent's lines for each situation (ids of the chat catalogue).
@@ -417,11 +389,9 @@ Object* BuildHud(Scene& scene) {
 
     for (int i = 0; i < 2; ++i) {
         Object* group = ui::MakeRect(root, i == 0 ? "Horizontal" : "Vertical")->gameObject();
-        BuildGroup(group, i == 0 ? kLandscape : kPortrait, i == 1, hud);
+        BuildGroup(group, i == 0 ? kLandscape : kPortrait, i, hud);
         hud->views.push_back(group);
     }
-    hud->objHorizontal = hud->views[0];
-    hud->objVetical = hud->views[1];
 
     Object* mask = ui::MakeRect(root, "MaskEndgame")->gameObject();
     mask->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // invisible, takes every touch

@@ -74,20 +74,20 @@ void UIInGameTowPlayer::StartLayer() {
     const MatchHudServices& services = MatchHudServices::Get();
     const bool musicOff = services.MusicVolume() == 0.0f;
     const bool soundOff = services.SfxVolume() == 0.0f;
-    for (engine::Toggle* t : {toggeMusic, toggeMusicVetircal})
-        if (t) t->SetIsOnWithoutNotify(musicOff);
-    for (engine::Toggle* t : {toggelSound, toggelSoundVetircal})
-        if (t) t->SetIsOnWithoutNotify(soundOff);
+    hudViews.ForBoth([&](TowPlayerView& v) {
+        if (v.toggeMusic) v.toggeMusic->SetIsOnWithoutNotify(musicOff);
+        if (v.toggelSound) v.toggelSound->SetIsOnWithoutNotify(soundOff);
+    });
 
     WireButtons();
     SetActive(objMaskEndgame, false);
     TrySubscribe();
 
     const bool online = isOnlineMode();
-    SetActive(btOpenChat, online);
-    SetActive(btOpenChatVertical, online);
-    SetActive(btPause, !online);
-    SetActive(btPauseVetircal, !online);
+    hudViews.ForBoth([&](TowPlayerView& v) {
+        SetActive(v.btOpenChat, online);
+        SetActive(v.btPause, !online);
+    });
     if (online) {
         chatController = gameObject()->GetComponent<UIChatController>();
         if (chatController) chatController->Init(this);
@@ -97,28 +97,28 @@ void UIInGameTowPlayer::StartLayer() {
 }
 
 void UIInGameTowPlayer::WireButtons() {
-    OnClick(btPause, [this] { ClickBtPause(); });
-    OnClick(btPauseVetircal, [this] { ClickBtPause(); });
-    OnClick(btResume, [this] { ClickBtResume(); });
-    OnClick(btResumeVetircal, [this] { ClickBtResume(); });
-    OnClick(btMainMenu, [this] { ClickBtMainMenu(); });
-    OnClick(btMainMenuVetircal, [this] { ClickBtMainMenu(); });
-    OnClick(btOpenChat, [this] { ClickBtOpenMenuChat(); });
-    OnClick(btOpenChatVertical, [this] { ClickBtOpenMenuChat(); });
-    OnClick(btClosePanelChat, [this] { ClickBtCloseChat(); });
-    OnClick(btClosePanelChatVertical, [this] { ClickBtCloseChat(); });
-    // A switch also moves its twin in the other group, quietly.
-    auto wire = [](engine::Toggle* t, engine::Toggle* twin, auto handler) {
-        if (!t) return;
-        t->onValueChanged = [twin, handler](bool on) {
-            if (twin) twin->SetIsOnWithoutNotify(on);
-            handler(on);
-        };
-    };
-    wire(toggeMusic, toggeMusicVetircal, [this](bool off) { ClickToggleMusic(off); });
-    wire(toggeMusicVetircal, toggeMusic, [this](bool off) { ClickToggleMusic(off); });
-    wire(toggelSound, toggelSoundVetircal, [this](bool off) { ClickToggleSound(off); });
-    wire(toggelSoundVetircal, toggelSound, [this](bool off) { ClickToggleSound(off); });
+    hudViews.ForBoth([this](TowPlayerView& v) {
+        OnClick(v.btPause, [this] { ClickBtPause(); });
+        OnClick(v.btResume, [this] { ClickBtResume(); });
+        OnClick(v.btMainMenu, [this] { ClickBtMainMenu(); });
+        OnClick(v.btOpenChat, [this] { ClickBtOpenMenuChat(); });
+        OnClick(v.btClosePanelChat, [this] { ClickBtCloseChat(); });
+        // A switch moves the same switch of the other group with it, quietly.
+        if (v.toggeMusic)
+            v.toggeMusic->onValueChanged = [this](bool off) {
+                hudViews.ForBoth([off](TowPlayerView& w) {
+                    if (w.toggeMusic) w.toggeMusic->SetIsOnWithoutNotify(off);
+                });
+                ClickToggleMusic(off);
+            };
+        if (v.toggelSound)
+            v.toggelSound->onValueChanged = [this](bool off) {
+                hudViews.ForBoth([off](TowPlayerView& w) {
+                    if (w.toggelSound) w.toggelSound->SetIsOnWithoutNotify(off);
+                });
+                ClickToggleSound(off);
+            };
+    });
 }
 
 // The HUD may be created before the match's bus exists (both start with the scene), so this is
@@ -158,12 +158,11 @@ void UIInGameTowPlayer::ShowLayer() {
     const MatchHudServices& services = MatchHudServices::Get();
     const std::string coin = std::to_string(services.CoinTotal());
     const std::string diamond = std::to_string(services.DiamondTotal());
-    SetText(txtGold, coin);
-    SetText(txtGoldVetircal, coin);
-    SetText(txtDiamond, diamond);
-    SetText(txtDiamondVetircal, diamond);
-    SetActive(objDistanceTowPlayer, false);
-    SetActive(objDistanceTowPlayerVetircal, false);
+    hudViews.ForBoth([&](TowPlayerView& v) {
+        SetText(v.txtGold, coin);
+        SetText(v.txtDiamond, diamond);
+        SetActive(v.objDistanceTowPlayer, false);
+    });
 
     int mine = 1, other = 2;
     if (DataManager* hub = DataManager::instance) {
@@ -178,32 +177,27 @@ void UIInGameTowPlayer::ShowLayer() {
     }
     spriteIconPlayer1 = HeroIndexOf(mine);
     spriteIconPlayer2 = HeroIndexOf(other);
-    SetPortrait(iconPlayer1, spriteIconPlayer1);
-    SetPortrait(iconPlayer1Vetircal, spriteIconPlayer1);
-    SetPortrait(iconPlayer2, spriteIconPlayer2);
-    SetPortrait(iconPlayer2Vetircal, spriteIconPlayer2);
+    hudViews.ForBoth([this](TowPlayerView& v) {
+        SetPortrait(v.iconPlayer1, spriteIconPlayer1);
+        SetPortrait(v.iconPlayer2, spriteIconPlayer2);
+    });
 
     // The base subscribes to rotation and lays the layer out for the current screen.
     VarnokUICanvas::ShowLayer();
 }
 
 void UIInGameTowPlayer::UpdateLayoutUI(float screenRatio, bool landscape) {
+    // The base shows the group of this orientation and hides the other.
     VarnokUICanvas::UpdateLayoutUI(screenRatio, landscape);
-    SetActive(objHorizontal, landscape);
-    SetActive(objVetical, !landscape);
     isLandscape = landscape;
     if (canvas) canvas->rootCanvas()->Layout(engine::UiScreen::Size());
     PublishButtonPositions();
-    SetActive(panelChat, false);
-    SetActive(panelChatVertical, false);
-    if (!isOnlineMode()) {
-        SetActive(btOpenChat, false);
-        SetActive(btOpenChatVertical, false);
-        return;
-    }
-    SetActive(btOpenChat, true);
-    SetActive(btOpenChatVertical, true);
-    RaiseOpenChat(false);
+    const bool online = isOnlineMode();
+    hudViews.ForBoth([online](TowPlayerView& v) {
+        SetActive(v.panelChat, false);
+        SetActive(v.btOpenChat, online);
+    });
+    if (online) RaiseOpenChat(false);
 }
 
 void UIInGameTowPlayer::PublishButtonPositions() {
@@ -215,8 +209,9 @@ void UIInGameTowPlayer::PublishButtonPositions() {
         if (ButtonZone(b, zone.centre, half)) zone.half = half * kZoneMargin;
         return zone;
     };
-    root->posPause = zoneOf(isLandscape ? btPause : btPauseVetircal);
-    root->posChat = zoneOf(isLandscape ? btOpenChat : btOpenChatVertical);
+    const TowPlayerView& shown = hudViews.Shown(isLandscape);
+    root->posPause = zoneOf(shown.btPause);
+    root->posChat = zoneOf(shown.btOpenChat);
     publishedTo_ = root;
 }
 
@@ -244,13 +239,9 @@ float UIInGameTowPlayer::HealthFill(float hpMax, float hpCurrent) {
 
 void UIInGameTowPlayer::UpdateUIHp(int idPlayer, float hpMax, float hpCurrent) {
     const float fill = HealthFill(hpMax, hpCurrent);
-    if (idPlayer == 0) {
-        SetFill(fillHeadPlayer1, fill);
-        SetFill(fillHeadPlayer1Vetircal, fill);
-    } else {
-        SetFill(fillHeadPlayer2, fill);
-        SetFill(fillHeadPlayer2Vetircal, fill);
-    }
+    hudViews.ForBoth([&](TowPlayerView& v) {
+        SetFill(idPlayer == 0 ? v.fillHeadPlayer1 : v.fillHeadPlayer2, fill);
+    });
 }
 
 std::string UIInGameTowPlayer::DistanceText(float dist) {
@@ -259,32 +250,26 @@ std::string UIInGameTowPlayer::DistanceText(float dist) {
 }
 
 void UIInGameTowPlayer::ShowDistance(bool isShow, float dist, int idPlayer) {
-    SetActive(objDistanceTowPlayer, isShow);
-    SetActive(objDistanceTowPlayerVetircal, isShow);
-    SetActive(objPlayerTurn, isShow);
-    SetActive(objPlayerTurnVertical, isShow);
     const std::string text = DistanceText(dist);
-    SetText(txtDistanceTowPlayer, text);
-    SetText(txtDistanceTowPlayerVetircal, text);
     // The indicator shows the duelist being aimed at.
     const int target = idPlayer == 0 ? spriteIconPlayer2 : spriteIconPlayer1;
-    SetPortrait(iconAvatar, target);
-    SetPortrait(iconAvatarVetircal, target);
     const bool right = idPlayer == 0;
-    SetActive(objArrowRight, right);
-    SetActive(objArrowRightVetical, right);
-    SetActive(objArrowLeft, !right);
-    SetActive(objArrowLeftVetical, !right);
     const std::string& label = idPlayer == 0 ? strPlayer1 : strPlayer2;
-    SetText(txtPlayerturn, label);
-    SetText(txtPlayerturnVetical, label);
+    hudViews.ForBoth([&](TowPlayerView& v) {
+        SetActive(v.objDistanceTowPlayer, isShow);
+        SetActive(v.objPlayerTurn, isShow);
+        SetText(v.txtDistanceTowPlayer, text);
+        SetPortrait(v.iconAvatar, target);
+        SetActive(v.objArrowRight, right);
+        SetActive(v.objArrowLeft, !right);
+        SetText(v.txtPlayerturn, label);
+    });
     StartSequence(HideTurnBanner());
 }
 
 engine::Sequence UIInGameTowPlayer::HideTurnBanner() {
     co_await engine::Wait{1.0f};
-    SetActive(objPlayerTurn, false);
-    SetActive(objPlayerTurnVertical, false);
+    hudViews.ForBoth([](TowPlayerView& v) { SetActive(v.objPlayerTurn, false); });
 }
 
 void UIInGameTowPlayer::ShowMaskCanvas() {
@@ -292,31 +277,29 @@ void UIInGameTowPlayer::ShowMaskCanvas() {
 }
 
 void UIInGameTowPlayer::UpdateCoin(int coin) {
-    SetText(txtGold, std::to_string(coin));
-    SetText(txtGoldVetircal, std::to_string(coin));
-    Replay(objFxCoin);
-    Replay(objFxCoinVetircal);
+    hudViews.ForBoth([coin](TowPlayerView& v) {
+        SetText(v.txtGold, std::to_string(coin));
+        Replay(v.objFxCoin);
+    });
 }
 
 void UIInGameTowPlayer::UpdateDiamond(int diamond) {
-    SetText(txtDiamond, std::to_string(diamond));
-    SetText(txtDiamondVetircal, std::to_string(diamond));
-    Replay(objFxDiamond);
-    Replay(objFxDiamondVetircal);
+    hudViews.ForBoth([diamond](TowPlayerView& v) {
+        SetText(v.txtDiamond, std::to_string(diamond));
+        Replay(v.objFxDiamond);
+    });
 }
 
 void UIInGameTowPlayer::ClickBtPause() {
     if (isOnlineMode()) return;  // a remote opponent cannot be paused
     engine().time.timeScale = 0.0f;
-    SetActive(objPause, true);
-    SetActive(objPauseVetircal, true);
+    hudViews.ForBoth([](TowPlayerView& v) { SetActive(v.objPause, true); });
     if (EventManagerIngame::instance) EventManagerIngame::instance->SendPauseGame.Raise();
 }
 
 void UIInGameTowPlayer::ClickBtResume() {
     engine().time.timeScale = 1.0f;
-    SetActive(objPause, false);
-    SetActive(objPauseVetircal, false);
+    hudViews.ForBoth([](TowPlayerView& v) { SetActive(v.objPause, false); });
     if (EventManagerIngame::instance) EventManagerIngame::instance->SendResumeGame.Raise();
 }
 
@@ -340,10 +323,10 @@ void UIInGameTowPlayer::ClickToggleSound(bool isOff) {
 }
 
 void UIInGameTowPlayer::SetChatPanelOpen(bool open) {
-    SetActive(btOpenChat, !open);
-    SetActive(btOpenChatVertical, !open);
-    SetActive(panelChat, open);
-    SetActive(panelChatVertical, open);
+    hudViews.ForBoth([open](TowPlayerView& v) {
+        SetActive(v.btOpenChat, !open);
+        SetActive(v.panelChat, open);
+    });
     RaiseOpenChat(open);
 }
 
@@ -369,9 +352,8 @@ void UIInGameTowPlayer::RequestChat(int id, int idChat, int typeChat) {
 
 void UIInGameTowPlayer::ShowChat(int idPlayer, engine::Object* objChat) {
     if (!objChat) return;
-    engine::Object* anchor =
-        idPlayer == 0 ? (isLandscape ? transChatParentMine : transChatParentMineVertical)
-                      : (isLandscape ? transChatParentTheir : transChatParentTheirVertical);
+    const TowPlayerView& shown = hudViews.Shown(isLandscape);
+    engine::Object* anchor = idPlayer == 0 ? shown.transChatParentMine : shown.transChatParentTheir;
     if (anchor) objChat->SetParent(anchor, false);
     objChat->SetActive(true);
     objChat->transform.localScale = {1.0f, 1.0f};

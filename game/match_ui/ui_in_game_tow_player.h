@@ -3,16 +3,13 @@
 // switches, and, in the online mode only, the quick-chat button and panel. It holds no match
 // logic: it follows the in-match bus and the currency events and raises pause, resume and
 // chat-open. Every element exists in the landscape group and in the portrait group; only the
-// group of the current orientation shows and every update writes both.
+// group of the current orientation shows and every update writes both (hudViews.ForBoth).
 #pragma once
 
 #include <string>
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
-#include "game/match_ui/hero_portrait_graphic.h"
+#include "game/match_ui/tow_player_view.h"
+#include "game/ui/two_views.h"
 #include "game/ui/varnok_ui_canvas.h"
 
 namespace parabola {
@@ -24,61 +21,8 @@ class SceneGameManager;
 
 class UIInGameTowPlayer : public VarnokUICanvas {
   public:
-    // Widgets, set by the template. Portrait twins carry the Vetircal/Vertical/Vetical suffix.
-    engine::Object* objHorizontal = nullptr;
-    engine::Object* objVetical = nullptr;
-    engine::Button* btPause = nullptr;
-    engine::Button* btPauseVetircal = nullptr;
-    engine::Text* txtGold = nullptr;
-    engine::Text* txtDiamond = nullptr;
-    engine::Text* txtGoldVetircal = nullptr;
-    engine::Text* txtDiamondVetircal = nullptr;
-    engine::Object* objFxCoin = nullptr;
-    engine::Object* objFxDiamond = nullptr;
-    engine::Object* objFxCoinVetircal = nullptr;
-    engine::Object* objFxDiamondVetircal = nullptr;
-    HeroPortraitGraphic* iconPlayer1 = nullptr;
-    engine::Image* fillHeadPlayer1 = nullptr;
-    HeroPortraitGraphic* iconPlayer1Vetircal = nullptr;
-    engine::Image* fillHeadPlayer1Vetircal = nullptr;
-    HeroPortraitGraphic* iconPlayer2 = nullptr;
-    engine::Image* fillHeadPlayer2 = nullptr;
-    HeroPortraitGraphic* iconPlayer2Vetircal = nullptr;
-    engine::Image* fillHeadPlayer2Vetircal = nullptr;
-    engine::Object* objPlayerTurn = nullptr;
-    engine::Text* txtPlayerturn = nullptr;
-    engine::Object* objPlayerTurnVertical = nullptr;
-    engine::Text* txtPlayerturnVetical = nullptr;
-    engine::Button* btOpenChat = nullptr;
-    engine::Button* btClosePanelChat = nullptr;
-    engine::Object* panelChat = nullptr;
-    engine::Button* btOpenChatVertical = nullptr;
-    engine::Button* btClosePanelChatVertical = nullptr;
-    engine::Object* panelChatVertical = nullptr;
-    engine::Object* transChatParentMine = nullptr;
-    engine::Object* transChatParentTheir = nullptr;
-    engine::Object* transChatParentMineVertical = nullptr;
-    engine::Object* transChatParentTheirVertical = nullptr;
-    engine::Object* objDistanceTowPlayer = nullptr;
-    HeroPortraitGraphic* iconAvatar = nullptr;
-    engine::Text* txtDistanceTowPlayer = nullptr;
-    engine::Object* objDistanceTowPlayerVetircal = nullptr;
-    HeroPortraitGraphic* iconAvatarVetircal = nullptr;
-    engine::Text* txtDistanceTowPlayerVetircal = nullptr;
-    engine::Object* objArrowLeft = nullptr;
-    engine::Object* objArrowRight = nullptr;
-    engine::Object* objArrowLeftVetical = nullptr;
-    engine::Object* objArrowRightVetical = nullptr;
-    engine::Object* objPause = nullptr;
-    engine::Button* btResume = nullptr;
-    engine::Button* btMainMenu = nullptr;
-    engine::Object* objPauseVetircal = nullptr;
-    engine::Button* btResumeVetircal = nullptr;
-    engine::Button* btMainMenuVetircal = nullptr;
-    engine::Toggle* toggeMusic = nullptr;
-    engine::Toggle* toggelSound = nullptr;
-    engine::Toggle* toggeMusicVetircal = nullptr;
-    engine::Toggle* toggelSoundVetircal = nullptr;
+    // Widgets of each orientation, set by the template; the two group roots are `views`.
+    TwoViews<TowPlayerView> hudViews;
 
     // Hero indices of the two portraits chosen at show time (-1 before).
     int spriteIconPlayer1 = -1;

@@ -13,7 +13,9 @@ namespace parabola {
 
 void UIWatchVideo::StartLayer() {
     VarnokUICanvas::StartLayer();
-    if (btWatch) btWatch->AddListener([this] { ClickBtWatch(); });
+    watchViews.ForBoth([this](WatchVideoView& v) {
+        if (v.btWatch) v.btWatch->AddListener([this] { ClickBtWatch(); });
+    });
 }
 
 void UIWatchVideo::ShowLayer() {
@@ -41,8 +43,9 @@ engine::Sequence UIWatchVideo::CountDown() {
 }
 
 void UIWatchVideo::SetFill(float amount) {
-    for (engine::Image* ring : {imgCount, imgCountPortrait})
-        if (ring) ring->fillAmount = amount;
+    watchViews.ForBoth([amount](WatchVideoView& v) {
+        if (v.imgCount) v.imgCount->fillAmount = amount;
+    });
 }
 
 void UIWatchVideo::StopTimers() {
@@ -131,14 +134,7 @@ engine::Object* BuildWatchVideo(engine::Scene& scene) {
         Button* watch = ui::MakeButton(panel->gameObject(), "Watch", "Watch a video");
         watch->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -56}, {300, 64});
         layer->views.push_back(panel->gameObject());
-        if (i == 0) {
-            layer->imgCount = ring;
-            layer->btWatch = watch;
-        } else {
-            layer->imgCountPortrait = ring;
-            // Both views act alike; the portrait one drives the same layer.
-            watch->AddListener([layer] { layer->ClickBtWatch(); });
-        }
+        layer->watchViews[i] = {watch, ring};
     }
     layer->position = Position::Middle;
     return root;

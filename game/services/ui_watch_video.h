@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/services/ads_network_controller.h"
+#include "game/ui/two_views.h"
 #include "game/ui/varnok_ui_canvas.h"
 
 namespace engine {
@@ -17,11 +18,15 @@ class TemplateRegistry;
 
 namespace parabola {
 
+// One orientation of the offer.
+struct WatchVideoView {
+    engine::Button* btWatch = nullptr;
+    engine::Image* imgCount = nullptr;  // radial fill: the time left
+};
+
 class UIWatchVideo : public VarnokUICanvas {
   public:
-    engine::Button* btWatch = nullptr;
-    engine::Image* imgCount = nullptr;          // radial fill: the time left
-    engine::Image* imgCountPortrait = nullptr;  // the same ring in the other view
+    TwoViews<WatchVideoView> watchViews;  // the roots are `views`
     float timeAutohie = 7.0f;
     float timeDistanceCount = 0.1f;
     float tempCount = 0.0f;

@@ -44,19 +44,8 @@ void VarnokUICanvas::Unsubscribe() {
 
 void VarnokUICanvas::UpdateLayoutUI(float screenRatio, bool isLandscape) {
     AbsUICanvas::UpdateLayoutUI(screenRatio, isLandscape);
-    landscapeShown_ = isLandscape;
     for (size_t i = 0; i < views.size(); ++i)
         if (views[i]) views[i]->SetActive((i == 0) == isLandscape);
-}
-
-void VarnokUICanvas::ForEachView(const std::function<void(engine::Object*)>& op) {
-    for (engine::Object* v : views)
-        if (v) op(v);
-}
-
-engine::Object* VarnokUICanvas::currentView() const {
-    size_t i = landscapeShown_ ? 0 : 1;
-    return i < views.size() ? views[i] : nullptr;
 }
 
 void VarnokUICanvas::Update() {

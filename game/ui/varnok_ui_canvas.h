@@ -1,9 +1,9 @@
-// Full-screen game layers: two views (index 0 landscape, 1 portrait; every view operation goes
-// to both and the one that fits the screen shows), a re-layout on screen rotation while shown,
-// and a once-per-second tick.
+// Full-screen game layers: two views (index 0 landscape, 1 portrait; the one that fits the
+// screen shows), a re-layout on screen rotation while shown, and a once-per-second tick. A layer
+// keeps its widgets of each orientation in one struct held twice (TwoViews) and writes every view
+// operation once, for both.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "game/ui/abs_ui_canvas.h"
@@ -14,7 +14,7 @@ class EventManager;
 
 class VarnokUICanvas : public AbsUICanvas {
   public:
-    std::vector<engine::Object*> views;  // [0] landscape, [1] portrait
+    std::vector<engine::Object*> views;  // the views' roots: [0] landscape, [1] portrait
     float counterTime = 0.0f;
     float cacheDeltaTime = 0.0f;
 
@@ -26,9 +26,6 @@ class VarnokUICanvas : public AbsUICanvas {
     void HideLayer() override;
     void UpdateLayoutUI(float screenRatio, bool isLandscape) override;
 
-    // Applies an operation to every view.
-    void ForEachView(const std::function<void(engine::Object*)>& op);
-    engine::Object* currentView() const;
     // Listening to the data hub's rotation event (while shown).
     bool isSubscribed() const { return subscribedTo_ != nullptr; }
 
@@ -40,7 +37,6 @@ class VarnokUICanvas : public AbsUICanvas {
     void Unsubscribe();
     static constexpr int kRotationTag = 1;
     EventManager* subscribedTo_ = nullptr;
-    bool landscapeShown_ = true;
 };
 
 }  // namespace parabola

@@ -44,8 +44,8 @@ TEST_F(DuelRotationTest, TurningToPortraitAndBackRefitsTheCameraAndTheHud) {
     EXPECT_TRUE(hud->isLandscape) << "the layer manager looks once a second";
     StepSeconds(0.7f);
     EXPECT_FALSE(hud->isLandscape);
-    EXPECT_TRUE(hud->objVetical->activeSelf());
-    EXPECT_FALSE(hud->objHorizontal->activeSelf());
+    EXPECT_TRUE(hud->views[1]->activeSelf());
+    EXPECT_FALSE(hud->views[0]->activeSelf());
     EXPECT_EQ(Cam()->moveToPlayerState->sizeMin, 6.0f);
     EXPECT_GE(Cam()->Size(), 6.0f) << "a narrow screen shows more height";
 

@@ -74,10 +74,10 @@ constexpr float kPullAngle = 33.69f;
 
 TEST_F(HudAimTest, PressOnThePauseButtonPausesAndFiresNothing) {
     OpenDuel(TYPE_MODE::FRIENDS);
-    const engine::Vec2 pause = Centre(hud->btPause);
+    const engine::Vec2 pause = Centre(hud->hudViews.landscape().btPause);
     // A 24-pixel pull inside the button is far more than the smallest aim the game takes.
     Drag(pause, {-12, 20});
-    EXPECT_TRUE(hud->objPause->activeSelf()) << "the pause panel opens";
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf()) << "the pause panel opens";
     EXPECT_EQ(engine.time.timeScale, 0.0f);
     EXPECT_TRUE(Aiming());
     EXPECT_FALSE(Fired());
@@ -85,23 +85,24 @@ TEST_F(HudAimTest, PressOnThePauseButtonPausesAndFiresNothing) {
 
     // Resumed, a pull started away from the button fires along itself: the press on the button
     // left no press point behind.
-    hud->btResume->Click();
+    hud->hudViews.landscape().btResume->Click();
     StepSeconds(1.1f);
     Drag(pause + engine::Vec2{0, 300}, {-120, 80});
-    EXPECT_FALSE(hud->objPause->activeSelf());
+    EXPECT_FALSE(hud->hudViews.landscape().objPause->activeSelf());
     ASSERT_TRUE(Fired());
     EXPECT_NEAR(Player(0)->parameterPlayer.engleShot, kPullAngle, 0.5f);
 }
 
 TEST_F(HudAimTest, OnlineTheChatButtonOpensItsPanelAndFiresNothing) {
     OpenDuel(TYPE_MODE::AI_ONLINE);
-    ASSERT_FALSE(hud->btPause->gameObject()->activeSelf()) << "online has no pause";
-    const engine::Vec2 chat = Centre(hud->btOpenChat);
+    ASSERT_FALSE(hud->hudViews.landscape().btPause->gameObject()->activeSelf())
+        << "online has no pause";
+    const engine::Vec2 chat = Centre(hud->hudViews.landscape().btOpenChat);
     Drag(chat, {6, -8});
-    EXPECT_TRUE(hud->panelChat->activeSelf());
+    EXPECT_TRUE(hud->hudViews.landscape().panelChat->activeSelf());
     EXPECT_FALSE(DragSoundPlayed());
     // Closed again, a pull started away from the button fires along itself.
-    hud->btClosePanelChat->Click();
+    hud->hudViews.landscape().btClosePanelChat->Click();
     Frame();
     Drag(chat + engine::Vec2{0, 300}, {-120, 80});
     ASSERT_TRUE(Fired());
@@ -110,14 +111,14 @@ TEST_F(HudAimTest, OnlineTheChatButtonOpensItsPanelAndFiresNothing) {
 
 TEST_F(HudAimTest, AfterTurningThePortraitButtonGuards) {
     OpenDuel(TYPE_MODE::FRIENDS);
-    const engine::Vec2 landscapePause = Centre(hud->btPause);
+    const engine::Vec2 landscapePause = Centre(hud->hudViews.landscape().btPause);
     engine::UiScreen::Pin(engine::Vec2{720, 1280});
     StepSeconds(1.2f);  // the layer manager looks at the screen once a second
     ASSERT_FALSE(hud->isLandscape);
-    const engine::Vec2 pause = Centre(hud->btPauseVetircal);
+    const engine::Vec2 pause = Centre(hud->hudViews.portrait().btPause);
     ASSERT_GT((pause - landscapePause).Length(), 50.0f) << "the portrait button sits elsewhere";
     Drag(pause, {10, 20});
-    EXPECT_TRUE(hud->objPauseVetircal->activeSelf());
+    EXPECT_TRUE(hud->hudViews.portrait().objPause->activeSelf());
     EXPECT_FALSE(DragSoundPlayed());
 }
 

@@ -54,6 +54,10 @@ class HudTest : public GameSceneTest {
         StepSeconds(1.1f);
     }
 
+    // The HUD's widgets of each orientation.
+    TowPlayerView& Landscape() { return hud->hudViews.landscape(); }
+    TowPlayerView& Portrait() { return hud->hudViews.portrait(); }
+
     static bool Active(engine::Object* o) { return o && o->activeSelf(); }
     static bool Active(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 

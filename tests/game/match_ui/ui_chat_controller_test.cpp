@@ -24,8 +24,8 @@ class ChatTest : public testing::HudTest {
     void Say(IdChat id) {
         bus->SendRequestChat.Raise(0, static_cast<int>(id), static_cast<int>(TypeChat::TEXT));
     }
-    std::vector<std::string> Mine() { return Bubbles(hud->transChatParentMine); }
-    std::vector<std::string> Their() { return Bubbles(hud->transChatParentTheir); }
+    std::vector<std::string> Mine() { return Bubbles(Landscape().transChatParentMine); }
+    std::vector<std::string> Their() { return Bubbles(Landscape().transChatParentTheir); }
     static std::string Name(int id) { return "Chat " + ChatCodeName(id); }
     UIChatController* chat = nullptr;
 };
@@ -47,12 +47,12 @@ TEST_F(ChatTest, PlayersChatShowsOnTheLeftAndClosesThePanel) {
     hud->ClickBtOpenMenuChat();
     openChat.clear();
     // The panel's own button raises the request.
-    engine::Object* button = hud->panelChat->Find("ChatTEXT_NICE");
+    engine::Object* button = Landscape().panelChat->Find("ChatTEXT_NICE");
     ASSERT_NE(button, nullptr);
     button->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(Mine(), (std::vector<std::string>{Name(2)}));
     EXPECT_TRUE(Their().empty());
-    EXPECT_FALSE(Active(hud->panelChat));
+    EXPECT_FALSE(Active(Landscape().panelChat));
     EXPECT_EQ(openChat, (std::vector<bool>{false}));
 }
 
@@ -217,10 +217,10 @@ TEST_F(ChatTest, BubblesGoToTheAnchorsOfTheCurrentOrientation) {
     chat->rateChatAgain = -1.0f;
     Turn(engine::Vec2{720, 1280});
     Say(IdChat::TEXT_THANKS);
-    EXPECT_EQ(Bubbles(hud->transChatParentMineVertical), (std::vector<std::string>{Name(3)}));
+    EXPECT_EQ(Bubbles(Portrait().transChatParentMine), (std::vector<std::string>{Name(3)}));
     EXPECT_TRUE(Mine().empty());
     chat->RequestChat(1, static_cast<int>(IdChat::ICON_ANGRY), 1);
-    EXPECT_EQ(Bubbles(hud->transChatParentTheirVertical), (std::vector<std::string>{Name(10)}));
+    EXPECT_EQ(Bubbles(Portrait().transChatParentTheir), (std::vector<std::string>{Name(10)}));
 }
 
 TEST_F(ChatTest, RequestsOutsideTheChatListAreIgnored) {

@@ -20,21 +20,21 @@ TEST_F(HudTest, FirstLayerOfTheDuelIsTheHudWithBothGroups) {
     Open(TYPE_MODE::AI_OFFLINE);
     EXPECT_EQ(hud->layerKey, UICanvasKey::INGAME_TOW_PLAYER);
     EXPECT_TRUE(hud->isLandscape);
-    EXPECT_TRUE(Active(hud->objHorizontal));
-    EXPECT_FALSE(Active(hud->objVetical));
+    EXPECT_TRUE(Active(hud->views[0]));
+    EXPECT_FALSE(Active(hud->views[1]));
     EXPECT_TRUE(hud->isSubscribedToMatch());
     EXPECT_FALSE(Active(hud->objMaskEndgame));
-    EXPECT_FALSE(Active(hud->objPause));
-    EXPECT_FALSE(Active(hud->objDistanceTowPlayer));
+    EXPECT_FALSE(Active(Landscape().objPause));
+    EXPECT_FALSE(Active(Landscape().objDistanceTowPlayer));
 }
 
 TEST_F(HudTest, PortraitsAreTheSelectedHeroes) {
     Open(TYPE_MODE::AI_OFFLINE, {3, 20});
     EXPECT_EQ(hud->spriteIconPlayer1, DataConfig::mapIdCharacter[3]);
     EXPECT_EQ(hud->spriteIconPlayer2, DataConfig::mapIdCharacter[20]);
-    for (HeroPortraitGraphic* g : {hud->iconPlayer1, hud->iconPlayer1Vetircal})
+    for (HeroPortraitGraphic* g : {Landscape().iconPlayer1, Portrait().iconPlayer1})
         EXPECT_EQ(g->heroIndex, hud->spriteIconPlayer1);
-    for (HeroPortraitGraphic* g : {hud->iconPlayer2, hud->iconPlayer2Vetircal})
+    for (HeroPortraitGraphic* g : {Landscape().iconPlayer2, Portrait().iconPlayer2})
         EXPECT_EQ(g->heroIndex, hud->spriteIconPlayer2);
 }
 
@@ -60,16 +60,15 @@ TEST_F(HudTest, HealthEventsUpdateTheRightSide) {
         {0, 100, 0, true, 0.0f},  {-1, 80, 80, false, 1.0f},
     };
     for (const HpCase& c : cases) {
-        for (engine::Image* f : {hud->fillHeadPlayer1, hud->fillHeadPlayer1Vetircal,
-                                 hud->fillHeadPlayer2, hud->fillHeadPlayer2Vetircal})
+        for (engine::Image* f : {Landscape().fillHeadPlayer1, Portrait().fillHeadPlayer1,
+                                 Landscape().fillHeadPlayer2, Portrait().fillHeadPlayer2})
             f->fillAmount = 0.5f;
         bus->SendHpCurrent.Raise(c.idPlayer, c.hpMax, c.hpCurrent);
         engine::Image* changed[] = {
-            c.left ? hud->fillHeadPlayer1 : hud->fillHeadPlayer2,
-            c.left ? hud->fillHeadPlayer1Vetircal : hud->fillHeadPlayer2Vetircal};
-        engine::Image* kept[] = {
-            c.left ? hud->fillHeadPlayer2 : hud->fillHeadPlayer1,
-            c.left ? hud->fillHeadPlayer2Vetircal : hud->fillHeadPlayer1Vetircal};
+            c.left ? Landscape().fillHeadPlayer1 : Landscape().fillHeadPlayer2,
+            c.left ? Portrait().fillHeadPlayer1 : Portrait().fillHeadPlayer2};
+        engine::Image* kept[] = {c.left ? Landscape().fillHeadPlayer2 : Landscape().fillHeadPlayer1,
+                                 c.left ? Portrait().fillHeadPlayer2 : Portrait().fillHeadPlayer1};
         for (engine::Image* f : changed)
             EXPECT_FLOAT_EQ(f->fillAmount, c.fill) << c.idPlayer;
         for (engine::Image* f : kept)
@@ -88,8 +87,8 @@ TEST_F(HudTest, HealthFillStaysInRangeAndSurvivesNoMaximum) {
             << c.hpMax << " " << c.hpCurrent;
     Open(TYPE_MODE::AI_OFFLINE);
     bus->SendHpCurrent.Raise(1, 0.0f, 0.0f);
-    EXPECT_TRUE(std::isfinite(hud->fillHeadPlayer2->fillAmount));
-    EXPECT_FLOAT_EQ(hud->fillHeadPlayer2->fillAmount, 0.0f);
+    EXPECT_TRUE(std::isfinite(Landscape().fillHeadPlayer2->fillAmount));
+    EXPECT_FLOAT_EQ(Landscape().fillHeadPlayer2->fillAmount, 0.0f);
 }
 
 TEST(HudDistanceText, TruncatesTowardsZeroAndAddsMetres) {
@@ -105,54 +104,55 @@ TEST(HudDistanceText, TruncatesTowardsZeroAndAddsMetres) {
 TEST_F(HudTest, BannerNamesWhoseTurnItIsWithDistanceAndArrow) {
     Open(TYPE_MODE::AI_OFFLINE);
     bus->SendShowDistancePlayer.Raise(true, 12.8f, 0);
-    for (engine::Object* o : {hud->objPlayerTurn, hud->objPlayerTurnVertical,
-                              hud->objDistanceTowPlayer, hud->objDistanceTowPlayerVetircal})
+    for (engine::Object* o : {Landscape().objPlayerTurn, Portrait().objPlayerTurn,
+                              Landscape().objDistanceTowPlayer, Portrait().objDistanceTowPlayer})
         EXPECT_TRUE(Active(o));
-    EXPECT_EQ(hud->txtPlayerturn->text, "Player1");
-    EXPECT_EQ(hud->txtPlayerturnVetical->text, "Player1");
-    EXPECT_EQ(hud->txtDistanceTowPlayer->text, "12m");
-    EXPECT_EQ(hud->txtDistanceTowPlayerVetircal->text, "12m");
-    EXPECT_TRUE(Active(hud->objArrowRight) && Active(hud->objArrowRightVetical));
-    EXPECT_FALSE(Active(hud->objArrowLeft) || Active(hud->objArrowLeftVetical));
+    EXPECT_EQ(Landscape().txtPlayerturn->text, "Player1");
+    EXPECT_EQ(Portrait().txtPlayerturn->text, "Player1");
+    EXPECT_EQ(Landscape().txtDistanceTowPlayer->text, "12m");
+    EXPECT_EQ(Portrait().txtDistanceTowPlayer->text, "12m");
+    EXPECT_TRUE(Active(Landscape().objArrowRight) && Active(Portrait().objArrowRight));
+    EXPECT_FALSE(Active(Landscape().objArrowLeft) || Active(Portrait().objArrowLeft));
     // The indicator shows the duelist being aimed at.
-    EXPECT_EQ(hud->iconAvatar->heroIndex, hud->spriteIconPlayer2);
+    EXPECT_EQ(Landscape().iconAvatar->heroIndex, hud->spriteIconPlayer2);
 
     bus->SendShowDistancePlayer.Raise(true, 7.99f, 1);
-    EXPECT_EQ(hud->txtPlayerturn->text, "Player2");
-    EXPECT_EQ(hud->txtDistanceTowPlayerVetircal->text, "7m");
-    EXPECT_TRUE(Active(hud->objArrowLeft) && Active(hud->objArrowLeftVetical));
-    EXPECT_FALSE(Active(hud->objArrowRight));
-    EXPECT_EQ(hud->iconAvatarVetircal->heroIndex, hud->spriteIconPlayer1);
+    EXPECT_EQ(Landscape().txtPlayerturn->text, "Player2");
+    EXPECT_EQ(Portrait().txtDistanceTowPlayer->text, "7m");
+    EXPECT_TRUE(Active(Landscape().objArrowLeft) && Active(Portrait().objArrowLeft));
+    EXPECT_FALSE(Active(Landscape().objArrowRight));
+    EXPECT_EQ(Portrait().iconAvatar->heroIndex, hud->spriteIconPlayer1);
 
     // The banner goes after a second; the distance panel stays until the next call hides it.
     StepSeconds(1.1f);
-    EXPECT_FALSE(Active(hud->objPlayerTurn) || Active(hud->objPlayerTurnVertical));
-    EXPECT_TRUE(Active(hud->objDistanceTowPlayer));
+    EXPECT_FALSE(Active(Landscape().objPlayerTurn) || Active(Portrait().objPlayerTurn));
+    EXPECT_TRUE(Active(Landscape().objDistanceTowPlayer));
     bus->SendShowDistancePlayer.Raise(false, 0.0f, -1);
-    EXPECT_FALSE(Active(hud->objDistanceTowPlayer) || Active(hud->objDistanceTowPlayerVetircal));
+    EXPECT_FALSE(Active(Landscape().objDistanceTowPlayer) ||
+                 Active(Portrait().objDistanceTowPlayer));
 }
 
 TEST_F(HudTest, PauseStopsTimeAndResumeRestartsIt) {
     Open(TYPE_MODE::AI_OFFLINE);
-    ASSERT_TRUE(Active(hud->btPause));
-    hud->btPause->Click();
+    ASSERT_TRUE(Active(Landscape().btPause));
+    Landscape().btPause->Click();
     EXPECT_EQ(engine.time.timeScale, 0.0f);
-    EXPECT_TRUE(Active(hud->objPause) && Active(hud->objPauseVetircal));
+    EXPECT_TRUE(Active(Landscape().objPause) && Active(Portrait().objPause));
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 0);
     // The menu works while the game is paused.
     Step(3);
-    hud->btResumeVetircal->Click();
+    Portrait().btResume->Click();
     EXPECT_EQ(engine.time.timeScale, 1.0f);
-    EXPECT_FALSE(Active(hud->objPause) || Active(hud->objPauseVetircal));
+    EXPECT_FALSE(Active(Landscape().objPause) || Active(Portrait().objPause));
     EXPECT_EQ(resumes, 1);
 }
 
 TEST_F(HudTest, MainMenuRestoresTimeAndLoadsTheLobby) {
     Open(TYPE_MODE::FRIENDS);
-    hud->btPauseVetircal->Click();
+    Portrait().btPause->Click();
     ASSERT_EQ(engine.time.timeScale, 0.0f);
-    hud->btMainMenu->Click();
+    Landscape().btMainMenu->Click();
     EXPECT_EQ(engine.time.timeScale, 1.0f);
     EXPECT_EQ(hub->fisrtLayer, first_layer::CANVAS_LOBBY);
     Step();
@@ -161,13 +161,13 @@ TEST_F(HudTest, MainMenuRestoresTimeAndLoadsTheLobby) {
 
 TEST_F(HudTest, OnlineModeHasChatButNoPause) {
     Open(TYPE_MODE::AI_ONLINE);
-    EXPECT_FALSE(Active(hud->btPause) || Active(hud->btPauseVetircal));
-    EXPECT_TRUE(Active(hud->btOpenChat) && Active(hud->btOpenChatVertical));
+    EXPECT_FALSE(Active(Landscape().btPause) || Active(Portrait().btPause));
+    EXPECT_TRUE(Active(Landscape().btOpenChat) && Active(Portrait().btOpenChat));
     ASSERT_NE(hud->chatController, nullptr);
     EXPECT_TRUE(hud->chatController->isInit);
     hud->ClickBtPause();
     EXPECT_EQ(engine.time.timeScale, 1.0f);
-    EXPECT_FALSE(Active(hud->objPause));
+    EXPECT_FALSE(Active(Landscape().objPause));
     EXPECT_EQ(pauses, 0);
 }
 
@@ -175,8 +175,8 @@ class HudModeTest : public HudTest, public ::testing::WithParamInterface<TYPE_MO
 
 TEST_P(HudModeTest, ModesOtherThanOnlineHavePauseAndNoChat) {
     Open(GetParam());
-    EXPECT_TRUE(Active(hud->btPause) && Active(hud->btPauseVetircal));
-    EXPECT_FALSE(Active(hud->btOpenChat) || Active(hud->btOpenChatVertical));
+    EXPECT_TRUE(Active(Landscape().btPause) && Active(Portrait().btPause));
+    EXPECT_FALSE(Active(Landscape().btOpenChat) || Active(Portrait().btOpenChat));
     EXPECT_EQ(hud->chatController, nullptr);
     EXPECT_FALSE(bus->SendChatAction.HasHandlers());
     // No chat listener: a situation or a request shows no bubble anywhere.
@@ -184,8 +184,8 @@ TEST_P(HudModeTest, ModesOtherThanOnlineHavePauseAndNoChat) {
     bus->SendChatAction.Raise(GroupChatAction::BEING_HIT);
     bus->SendRequestChat.Raise(0, 2, 0);
     StepSeconds(3.5f);
-    for (engine::Object* a : {hud->transChatParentMine, hud->transChatParentTheir,
-                              hud->transChatParentMineVertical, hud->transChatParentTheirVertical})
+    for (engine::Object* a : {Landscape().transChatParentMine, Landscape().transChatParentTheir,
+                              Portrait().transChatParentMine, Portrait().transChatParentTheir})
         EXPECT_TRUE(a->children().empty());
 }
 
@@ -197,12 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, HudModeTest,
 TEST_F(HudTest, ChatPanelOpensAndClosesWithEvents) {
     Open(TYPE_MODE::AI_ONLINE);
     openChat.clear();
-    hud->btOpenChat->Click();
-    EXPECT_TRUE(Active(hud->panelChat) && Active(hud->panelChatVertical));
-    EXPECT_FALSE(Active(hud->btOpenChat) || Active(hud->btOpenChatVertical));
-    hud->btClosePanelChatVertical->Click();
-    EXPECT_FALSE(Active(hud->panelChat) || Active(hud->panelChatVertical));
-    EXPECT_TRUE(Active(hud->btOpenChat) && Active(hud->btOpenChatVertical));
+    Landscape().btOpenChat->Click();
+    EXPECT_TRUE(Active(Landscape().panelChat) && Active(Portrait().panelChat));
+    EXPECT_FALSE(Active(Landscape().btOpenChat) || Active(Portrait().btOpenChat));
+    Portrait().btClosePanelChat->Click();
+    EXPECT_FALSE(Active(Landscape().panelChat) || Active(Portrait().panelChat));
+    EXPECT_TRUE(Active(Landscape().btOpenChat) && Active(Portrait().btOpenChat));
     EXPECT_EQ(openChat, (std::vector<bool>{true, false}));
 }
 
@@ -212,10 +212,10 @@ TEST_F(HudTest, RotatingWhileChatIsOpenClosesItAndClearsTheFlag) {
     openChat.clear();
     Turn(engine::Vec2{720, 1280});
     EXPECT_FALSE(hud->isLandscape);
-    EXPECT_TRUE(Active(hud->objVetical));
-    EXPECT_FALSE(Active(hud->objHorizontal));
-    EXPECT_FALSE(Active(hud->panelChat) || Active(hud->panelChatVertical));
-    EXPECT_TRUE(Active(hud->btOpenChatVertical));
+    EXPECT_TRUE(Active(hud->views[1]));
+    EXPECT_FALSE(Active(hud->views[0]));
+    EXPECT_FALSE(Active(Landscape().panelChat) || Active(Portrait().panelChat));
+    EXPECT_TRUE(Active(Portrait().btOpenChat));
     EXPECT_EQ(openChat, (std::vector<bool>{false}));
 }
 
@@ -223,15 +223,15 @@ TEST_F(HudTest, CurrencyEventsWriteBothTextsAndReplayTheBurst) {
     MatchHudServices::Get().coinTotal = [] { return 320; };
     MatchHudServices::Get().diamondTotal = [] { return 9; };
     Open(TYPE_MODE::AI_OFFLINE);
-    EXPECT_EQ(hud->txtGold->text, "320");
-    EXPECT_EQ(hud->txtDiamondVetircal->text, "9");
-    auto* fx = hud->objFxCoin->GetComponent<BurstOnEnable>();
+    EXPECT_EQ(Landscape().txtGold->text, "320");
+    EXPECT_EQ(Portrait().txtDiamond->text, "9");
+    auto* fx = Landscape().objFxCoin->GetComponent<BurstOnEnable>();
     const int before = fx->bursts();
     hub->eventManager->SendUpdateUICoin.Raise(450);
     hub->eventManager->SendUpdateUIDiamond.Raise(12);
-    EXPECT_EQ(hud->txtGold->text, "450");
-    EXPECT_EQ(hud->txtGoldVetircal->text, "450");
-    EXPECT_EQ(hud->txtDiamond->text, "12");
+    EXPECT_EQ(Landscape().txtGold->text, "450");
+    EXPECT_EQ(Portrait().txtGold->text, "450");
+    EXPECT_EQ(Landscape().txtDiamond->text, "12");
     EXPECT_EQ(fx->bursts(), before + 1);
 }
 
@@ -241,8 +241,8 @@ TEST_F(HudTest, TotalsComeFromTheProfileWhenNoHookIsSet) {
     DataManager::instance->userProfile->dataPlayer.coin = 777;
     DataManager::instance->userProfile->dataPlayer.diamond = 31;
     Open(TYPE_MODE::AI_OFFLINE);
-    EXPECT_EQ(hud->txtGoldVetircal->text, "777");
-    EXPECT_EQ(hud->txtDiamond->text, "31");
+    EXPECT_EQ(Portrait().txtGold->text, "777");
+    EXPECT_EQ(Landscape().txtDiamond->text, "31");
 }
 
 TEST_F(HudTest, SwitchesShowMutedChannelsAndSetVolumes) {
@@ -253,16 +253,16 @@ TEST_F(HudTest, SwitchesShowMutedChannelsAndSetVolumes) {
     s.setMusicVolume = [&](float v) { music = v; };
     s.setSfxVolume = [&](float v) { sfx = v; };
     Open(TYPE_MODE::AI_OFFLINE);
-    EXPECT_TRUE(hud->toggeMusic->isOn() && hud->toggeMusicVetircal->isOn());
-    EXPECT_FALSE(hud->toggelSound->isOn() || hud->toggelSoundVetircal->isOn());
+    EXPECT_TRUE(Landscape().toggeMusic->isOn() && Portrait().toggeMusic->isOn());
+    EXPECT_FALSE(Landscape().toggelSound->isOn() || Portrait().toggelSound->isOn());
 
-    hud->toggeMusic->SetIsOn(false);  // music back on: the game's usual level
+    Landscape().toggeMusic->SetIsOn(false);  // music back on: the game's usual level
     EXPECT_FLOAT_EQ(music, DataConfig::MUSICBG_VOLUME_MAX);
-    EXPECT_FALSE(hud->toggeMusicVetircal->isOn());
-    hud->toggelSoundVetircal->SetIsOn(true);
+    EXPECT_FALSE(Portrait().toggeMusic->isOn());
+    Portrait().toggelSound->SetIsOn(true);
     EXPECT_FLOAT_EQ(sfx, 0.0f);
-    EXPECT_TRUE(hud->toggelSound->isOn());
-    hud->toggelSound->SetIsOn(false);
+    EXPECT_TRUE(Landscape().toggelSound->isOn());
+    Landscape().toggelSound->SetIsOn(false);
     EXPECT_FLOAT_EQ(sfx, 1.0f);
 }
 
@@ -297,7 +297,7 @@ TEST_F(HudTest, HudSubscribesWhenTheBusComesLater) {
     bus = Make("EventManagerIngame")->AddComponent<EventManagerIngame>();
     Step();
     bus->SendHpCurrent.Raise(0, 100, 30);
-    EXPECT_FLOAT_EQ(hud->fillHeadPlayer1->fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(Landscape().fillHeadPlayer1->fillAmount, 0.3f);
 }
 
 }  // namespace

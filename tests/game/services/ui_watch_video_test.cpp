@@ -41,8 +41,9 @@ class WatchVideoTest : public engine::testing::EngineTest {
         ads = Make("Ads")->AddComponent<ScriptedAds>();
         engine::Object* o = Make("WatchVideo");
         layer = o->AddComponent<UIWatchVideo>();
-        layer->btWatch = Make("Watch", o)->AddComponent<engine::Button>();
-        layer->imgCount = Make("Ring", o)->AddComponent<engine::Image>();
+        WatchVideoView& view = layer->watchViews.landscape();
+        view.btWatch = Make("Watch", o)->AddComponent<engine::Button>();
+        view.imgCount = Make("Ring", o)->AddComponent<engine::Image>();
         layer->StartLayer();
         layer->ShowLayer();
     }
@@ -50,6 +51,8 @@ class WatchVideoTest : public engine::testing::EngineTest {
         AdsNetworkController::instance = nullptr;
         EventManagerIngame::instance = nullptr;
     }
+
+    engine::Image* Ring() { return layer->watchViews.landscape().imgCount; }
 
     EventManagerIngame* bus = nullptr;
     ScriptedAds* ads = nullptr;
@@ -62,7 +65,7 @@ TEST_F(WatchVideoTest, LeftAloneItDeclinesAfterSevenSeconds) {
     std::vector<float> fills;
     for (int i = 0; i < 69; ++i) {
         StepSeconds(0.1f);
-        fills.push_back(layer->imgCount->fillAmount);
+        fills.push_back(Ring()->fillAmount);
     }
     EXPECT_TRUE(answers.empty()) << "still counting at 6.9 s";
     for (size_t i = 1; i < fills.size(); ++i)
@@ -70,7 +73,7 @@ TEST_F(WatchVideoTest, LeftAloneItDeclinesAfterSevenSeconds) {
     EXPECT_NEAR(fills[34], 0.5f, 0.03f);
     StepSeconds(0.2f);
     ASSERT_EQ(answers, std::vector<bool>{false});
-    EXPECT_NEAR(layer->imgCount->fillAmount, 0.0f, 0.02f);
+    EXPECT_NEAR(Ring()->fillAmount, 0.0f, 0.02f);
     StepSeconds(10.0f);
     EXPECT_EQ(answers.size(), 1u);
 }
@@ -90,8 +93,8 @@ TEST_F(WatchVideoTest, VideoResultsAnswerOnceAndTheTimerNeverFiresAfter) {
         layer->ShowLayer();
         StepSeconds(2.0f);
         ads->result = c.result;
-        layer->btWatch->Click();
-        layer->btWatch->Click();  // a second tap changes nothing
+        layer->watchViews.landscape().btWatch->Click();
+        layer->watchViews.landscape().btWatch->Click();  // a second tap changes nothing
         ASSERT_EQ(answers, std::vector<bool>{c.continues});
         StepSeconds(8.0f);
         EXPECT_EQ(answers.size(), 1u);
@@ -176,14 +179,18 @@ TEST_F(WatchVideoTemplateTest, TemplateBuildsTwoViewsWiredToTheOffer) {
     auto* layer = o->GetComponent<UIWatchVideo>();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->views.size(), 2u);
-    ASSERT_NE(layer->imgCount, nullptr);
-    ASSERT_NE(layer->imgCountPortrait, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(layer->watchViews[i].imgCount, nullptr);
+        ASSERT_NE(layer->watchViews[i].btWatch, nullptr);
+    }
     layer->StartLayer();
     layer->ShowLayer();
     StepSeconds(3.5f);
-    EXPECT_NEAR(layer->imgCount->fillAmount, 0.5f, 0.03f);
-    EXPECT_FLOAT_EQ(layer->imgCount->fillAmount, layer->imgCountPortrait->fillAmount);
-    layer->btWatch->Click();
+    EXPECT_NEAR(layer->watchViews.landscape().imgCount->fillAmount, 0.5f, 0.03f);
+    EXPECT_FLOAT_EQ(layer->watchViews.landscape().imgCount->fillAmount,
+                    layer->watchViews.portrait().imgCount->fillAmount);
+    // The portrait view's button drives the same offer.
+    layer->watchViews.portrait().btWatch->Click();
     EXPECT_TRUE(layer->answered());
 }
 
