@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/heroes/held_weapon_template.h"
 #include "content/heroes/hero_figures.h"
 #include "content/heroes/hero_skeleton.h"
 #include "content/heroes/weapon_shapes.h"
@@ -56,6 +57,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterMatchUiTemplates(templates);
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
+    RegisterHeldWeaponTemplates(templates);
     RegisterResultAndProgression(templates);
     RegisterLobbyTemplates(templates,
                            LobbyArt{.heroSkeleton = HeroSkeletonData,

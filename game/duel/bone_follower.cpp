@@ -1,5 +1,7 @@
 #include "game/duel/bone_follower.h"
 
+#include <cmath>
+
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/object.h"
 
@@ -12,6 +14,10 @@ void BoneFollower::Follow() {
     engine::Pose2 pose = s.FollowPoint(bone, offset);
     transform().SetPosition(pose.position);
     transform().SetRotation(pose.rotation);
+    if (keepHandedness) {
+        float& y = transform().localScale.y;
+        y = s.flipX() ? -std::fabs(y) : std::fabs(y);
+    }
 }
 
 }  // namespace parabola
