@@ -5,6 +5,7 @@
 #include "app/hub_services.h"
 #include "app/result_and_progression.h"
 #include "content/game_content.h"
+#include "content/heroes/held_weapon_template.h"
 #include "content/heroes/hero_figures.h"
 #include "content/heroes/hero_skeleton.h"
 #include "content/heroes/weapon_shapes.h"
@@ -57,6 +58,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterMatchUiTemplates(templates);
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
+    RegisterHeldWeaponTemplates(templates);
     RegisterResultAndProgression(templates);
     RegisterLobbyTemplates(templates,
                            LobbyArt{.heroSkeleton = HeroSkeletonData,

@@ -11,6 +11,7 @@
 #include "game/duel/bone_follower.h"
 #include "game/duel/data_player_public.h"
 #include "game/foundation/hero_ids.h"
+#include "game/foundation/match_template_keys.h"
 #include "game/foundation/string_helper.h"
 
 namespace parabola {
@@ -71,7 +72,7 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     Object* root = scene.CreateObject("Duelist " + (code.empty() ? std::string("?") : code));
     root->tag = std::string(StringHelper::TAG_PLAYER);
     auto* figure = root->AddComponent<engine::SkeletonRenderer>();
-    figure->animation.SetData(HeroSkeletonData(idCharacter));
+    figure->animation.SetData(HeroDuelistSkeletonData(idCharacter));
     figure->animation.skeleton().SetRoot(root->transform.WorldMatrix());
     figure->animation.Update(0.0f);
     // The standing body; the ragdoll replaces it while the duelist is knocked about.
@@ -81,6 +82,7 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     auto* data = root->AddComponent<DataPlayerPublic>();
     data->skeletonAnimation = figure;
     data->boneName = std::string(kAimBoneName);
+    data->objWeapon = HeldWeaponTemplateKey(idCharacter);
 
     for (const BodyColliderDesc& desc : BodyColliders()) {
         Object* part = scene.CreateObject(std::string(desc.name), root);
@@ -99,7 +101,9 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     }
     for (const FollowPointDesc& point : FollowPoints()) {
         Object* o = scene.CreateObject(std::string(point.field), root);
-        Follow(o, figure, point.bone, point.offset);
+        BoneFollower* follower = Follow(o, figure, point.bone, point.offset);
+        // The held weapon hangs here: it keeps its top side up when the duelist turns round.
+        follower->keepHandedness = point.field == "transShotBoneFollow";
         if (engine::Object** slot = FollowField(*data, point.field)) *slot = o;
     }
 

@@ -4,16 +4,21 @@
 #include <memory>
 
 #include "content/heroes/hero_look.h"
+#include "content/heroes/hero_skin.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/renderer2d.h"
 
 namespace parabola {
 
 // A fresh figure for a hero id (1..21); ids outside fall back to the first hero.
-std::shared_ptr<engine::SkeletonData> BuildHeroSkeletonData(int idCharacter);
-std::shared_ptr<engine::SkeletonData> BuildHeroSkeletonData(const HeroLook& look);
-// The shared, cached figure of a hero id.
+std::shared_ptr<engine::SkeletonData> BuildHeroSkeletonData(
+    int idCharacter, SkinWeapon weapon = SkinWeapon::IN_HAND);
+std::shared_ptr<engine::SkeletonData> BuildHeroSkeletonData(
+    const HeroLook& look, SkinWeapon weapon = SkinWeapon::IN_HAND);
+// The shared, cached figure of a hero id, weapon in hand (portraits, the lobby).
 std::shared_ptr<const engine::SkeletonData> HeroSkeletonData(int idCharacter);
+// The same figure with empty hands: a duelist holds its weapon as an object of its own.
+std::shared_ptr<const engine::SkeletonData> HeroDuelistSkeletonData(int idCharacter);
 
 // Animates a figure every frame and draws it in the object's space (feet at the origin).
 class HeroFigureRenderer : public engine::Renderer2D {

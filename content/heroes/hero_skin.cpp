@@ -433,7 +433,11 @@ void AddAccessory(SkinWriter& w, Accessory a) {
 
 }  // namespace
 
-engine::Skin BuildHeroSkin(const HeroLook& look) {
+VectorParts HeroHand(const HeroLook& look) {
+    return VectorParts().Disc({}, 0.085f, look.palette.skin, look.palette.ink, kInk);
+}
+
+engine::Skin BuildHeroSkin(const HeroLook& look, SkinWeapon weapon) {
     engine::Skin skin;
     SkinWriter w(skin, look);
     const HeroPalette& p = look.palette;
@@ -473,7 +477,7 @@ engine::Skin BuildHeroSkin(const HeroLook& look) {
 
     w.Limb(kBoneArmRUp, limb, p.primary, so::kNearArm);
     w.Limb(kBoneArmRDown, limb, p.primary, so::kNearArm);
-    WeaponInHand(look).AddToSkin(skin, kBoneWeapon, so::kWeapon);
+    if (weapon == SkinWeapon::IN_HAND) WeaponInHand(look).AddToSkin(skin, kBoneWeapon, so::kWeapon);
     VectorParts()
         .Disc({kHeroArm, 0}, 0.085f, p.skin, p.ink, kInk)
         .AddToSkin(skin, kBoneArmRDown, so::kHand);

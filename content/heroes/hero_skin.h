@@ -2,6 +2,7 @@
 // the accessories and the held weapon, layered back to front.
 #pragma once
 #include "content/heroes/hero_look.h"
+#include "content/heroes/vector_parts.h"
 #include "engine/anim/skin.h"
 
 namespace parabola {
@@ -22,6 +23,12 @@ inline constexpr int kWeapon = 16;
 inline constexpr int kHand = 17;
 }  // namespace skin_order
 
-engine::Skin BuildHeroSkin(const HeroLook& look);
+// Whether the weapon is drawn into the skin (portraits, the lobby) or held apart (a duelist,
+// which shows its weapon only while it aims: held_weapon_template.h).
+enum class SkinWeapon { IN_HAND, APART };
+
+engine::Skin BuildHeroSkin(const HeroLook& look, SkinWeapon weapon = SkinWeapon::IN_HAND);
+// The near hand, drawn over a weapon in the weapon bone's frame (the hand is at its origin).
+VectorParts HeroHand(const HeroLook& look);
 
 }  // namespace parabola

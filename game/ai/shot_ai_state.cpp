@@ -7,9 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/math/vec2.h"
 #include "game/ai/ai_launch.h"
+#include "game/duel/aim_pose.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/duel_feedback.h"
+#include "game/duel/held_weapon.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/state_player_controller.h"
@@ -55,9 +57,11 @@ void ShotAIState::StartState() {
     playerController->PlayAnim(p.nameAniPreShoot, false, p.indexAniPreShoot);
     if (playerController->skeletonAnimation)
         playerController->skeletonAnimation->animation.onUpdateLocal = [this](engine::Skeleton&) {
-            PoseAimBone();
+            ApplyAimPose();
         };
     playerController->StartSequence(ChangeAni());
+    if (DataPlayerPublic* data = playerController->dataPlayerStatic)
+        ShowHeldWeapon(*data, objWeapon, isCreatedWeapon);
 }
 
 engine::Sequence ShotAIState::ChangeAni() {
@@ -65,6 +69,7 @@ engine::Sequence ShotAIState::ChangeAni() {
     if (!isStartState) co_return;
     auto& p = playerController->parameterPlayer;
     playerController->PlayAnim(p.nameAniDragWeapon, true, p.indexAniDragWeapon);
+    MovePointAim(posStartMove.x, posStartMove.y);  // level, in front: where the sweep starts
     isStartMove = true;
     aiming_ = true;
 }
@@ -90,7 +95,9 @@ void ShotAIState::MovePointAim(float posMouse_x, float posMouse_y, float /*posMo
     const engine::Vec2 origin = Origin();
     const engine::Vec2 mirror = origin + (origin - engine::Vec2{posMouse_x, posMouse_y});
     direct = mirror - origin;
-    skeletonSpacePoint = direct;
+    if (playerController->skeletonAnimation)
+        skeletonSpacePoint =
+            AimPointInSkeleton(playerController->skeletonAnimation->animation.skeleton(), mirror);
     // The figure's flip mirrors x, so the angle above the horizontal serves both facings.
     aimAngle = std::atan2(direct.y, std::abs(direct.x)) / engine::kDeg2Rad;
     if (!isPlaySoundDragArow) {
@@ -99,14 +106,12 @@ void ShotAIState::MovePointAim(float posMouse_x, float posMouse_y, float /*posMo
     }
 }
 
-void ShotAIState::PoseAimBone() {
+void ShotAIState::ApplyAimPose() {
     if (!aiming_ || !isStartState) return;
     DataPlayerPublic* data = playerController->dataPlayerStatic;
     if (!data || !playerController->skeletonAnimation) return;
-    const int bone = data->bone();
-    engine::Skeleton& s = playerController->skeletonAnimation->animation.skeleton();
-    if (!s.IsValid(bone)) return;
-    s.local(bone).rotation = s.bone(bone).rest.rotation + aimAngle;
+    parabola::PoseAimBone(playerController->skeletonAnimation->animation.skeleton(), data->bone(),
+                          skeletonSpacePoint);
 }
 
 engine::Sequence ShotAIState::Shooting() {
@@ -119,6 +124,7 @@ engine::Sequence ShotAIState::Shooting() {
     IEChangeShotToIdle();
     if (auto* bus = EventManagerIngame::instance) bus->SendJustFire.Raise(p.idPlayer);
     playerController->PlaySoundShoot(p.idCharacter);
+    HideHeldWeapon(objWeapon);
 }
 
 void ShotAIState::IEChangeShotToIdle() {
@@ -141,6 +147,8 @@ void ShotAIState::EndState() {
     isPlaySoundDragArow = false;
     isStartMove = false;
     aiming_ = false;
+    // Left before the launch (the match ended): the weapon does not stay in the air.
+    HideHeldWeapon(objWeapon);
 }
 
 }  // namespace parabola

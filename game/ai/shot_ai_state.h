@@ -1,6 +1,6 @@
-// The computer's firing state: it raises its weapon, sweeps its aim up to the chosen elevation
-// over 0.5 to 2 s (after a 1 s wind-up) so the player sees it coming, then launches 0.1 s after
-// opening its launch window and goes back to idle.
+// The computer's firing state: it takes up its weapon, sweeps its aim point up to the chosen
+// elevation over 0.5 to 2 s (after a 1 s wind-up) so the player sees it coming, then launches
+// 0.1 s after opening its launch window, the weapon leaving its hand, and goes back to idle.
 #pragma once
 
 #include "engine/core/sequence.h"
@@ -24,14 +24,16 @@ class ShotAIState : public ShotPlayerState {
     float timeCurrent = 0.0f;
     float distStep = 0.0f;
     bool isStartMove = false;
-    engine::Vec2 skeletonSpacePoint{};
+    engine::Vec2 skeletonSpacePoint{};  // the aim point, in the skeleton's space
     engine::Vec2 direct{};
     engine::Object* transPointOrgin = nullptr;
     bool isPlaySoundDragArow = false;
-    float timeWindUp = 1.0f;    // before the aim starts moving
-    float timeLaunch = 0.1f;    // from the launch window opening to the launch
-    float timeBackIdle = 0.5f;  // from the launch to idle
-    float aimAngle = 0.0f;      // current angle of the aim line above the horizontal
+    bool isCreatedWeapon = false;
+    engine::Object* objWeapon = nullptr;  // the held weapon, made at the first turn
+    float timeWindUp = 1.0f;              // before the aim starts moving
+    float timeLaunch = 0.1f;              // from the launch window opening to the launch
+    float timeBackIdle = 0.5f;            // from the launch to idle
+    float aimAngle = 0.0f;                // current angle of the aim line above the horizontal
 
     void Init(PlayerController* controller) override;
     void StartState() override;
@@ -48,7 +50,7 @@ class ShotAIState : public ShotPlayerState {
 
   private:
     engine::Sequence BackToIdle();
-    void PoseAimBone();
+    void ApplyAimPose();
     engine::Vec2 Origin() const;
     bool aiming_ = false;
 };

@@ -83,17 +83,6 @@ int OnlineBaseElevation(const ConfigAI& config, float aiRootY, float targetRootY
     return aiRootY - targetRootY < 0.0f ? config.normalOnlineEnlge : config.minOnlineEngle;
 }
 
-std::optional<float> SpeedToReach(engine::Vec2 from, engine::Vec2 to, float angleDeg, float g) {
-    const float dx = std::fabs(to.x - from.x);
-    const float dy = to.y - from.y;
-    if (g <= 0.0f || dx < 1e-4f || angleDeg >= 90.0f) return std::nullopt;
-    const float t = std::tan(angleDeg * engine::kDeg2Rad);
-    const float rise = dx * t - dy;  // how far the launch line passes above the target
-    if (rise <= 1e-4f) return std::nullopt;
-    const float c = std::cos(angleDeg * engine::kDeg2Rad);
-    return std::sqrt(g * dx * dx / (2.0f * c * c * rise));
-}
-
 float ReachableElevation(engine::Vec2 from, engine::Vec2 to, float angleDeg, float marginDeg) {
     constexpr float kAnyGravity = 10.0f;  // reachability does not depend on g's size
     if (SpeedToReach(from, to, angleDeg, kAnyGravity)) return angleDeg;

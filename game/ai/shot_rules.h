@@ -4,10 +4,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/math/vec2.h"
 #include "game/profile/config_ai.h"
+#include "game/weapons/ballistic_speed.h"
 
 namespace engine {
 class Random;
@@ -47,12 +47,8 @@ std::array<float, 3> OnlineProbeAngles(float e, float unitAddEngle);
 // Base of the online elevation draw: higher when the AI stands lower than its target.
 int OnlineBaseElevation(const ConfigAI& config, float aiRootY, float targetRootY);
 
-// Launch speed that carries a projectile from `from` through `to` at `angleDeg` above the
-// horizontal (measured towards the target), under gravity g > 0; nullopt when no finite speed
-// does (the target lies on or above the launch line, or straight above/below).
-std::optional<float> SpeedToReach(engine::Vec2 from, engine::Vec2 to, float angleDeg, float g);
-// The elevation itself when it can reach, otherwise the lowest whole degree (up to 85) that
-// clears the target by `marginDeg`; 85 when even that cannot.
+// The elevation itself when it can reach (game/weapons/ballistic_speed.h), otherwise the lowest
+// whole degree (up to 85) that clears the target by `marginDeg`; 85 when even that cannot.
 float ReachableElevation(engine::Vec2 from, engine::Vec2 to, float angleDeg,
                          float marginDeg = 5.0f);
 

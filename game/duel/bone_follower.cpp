@@ -1,5 +1,7 @@
 #include "game/duel/bone_follower.h"
 
+#include <cmath>
+
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/object.h"
 
@@ -11,6 +13,10 @@ void BoneFollower::Follow() {
     if (!s.IsValid(bone)) return;
     engine::Pose2 pose = s.FollowPoint(bone, offset);
     transform().SetPositionAndRotation(pose.position, pose.rotation);
+    if (keepHandedness) {
+        float& y = transform().localScale.y;
+        y = s.flipX() ? -std::fabs(y) : std::fabs(y);
+    }
 }
 
 }  // namespace parabola

@@ -16,6 +16,9 @@ class BoneFollower : public engine::Component {
     engine::SkeletonRenderer* skeleton = nullptr;
     int bone = -1;
     engine::Vec2 offset{};  // in the bone's frame
+    // Also mirrors the object while the skeleton is flipped, so what hangs on it is mirrored
+    // with the bone rather than turned upside down.
+    bool keepHandedness = false;
     // Moves the object to the bone now (also done every frame).
     void Follow();
 

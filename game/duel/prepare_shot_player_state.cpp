@@ -9,9 +9,12 @@
 #include "engine/core/object.h"
 #include "engine/math/vec2.h"
 #include "engine/render/renderer2d.h"
+#include "game/duel/aim_pose.h"
+#include "game/duel/bone_follower.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/duel_feedback.h"
+#include "game/duel/held_weapon.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
@@ -34,7 +37,7 @@ void PrepareShotPlayerState::Init(PlayerController* controller) {
     engine::SkeletonRenderer* figure = controller->skeletonAnimation;
     localScaleBaseX = figure ? figure->animation.skeleton().scaleX() : 1.0f;
     pointOrgin = data ? data->pointOrgin : nullptr;
-    if (figure) figure->animation.onUpdateLocal = [this](engine::Skeleton&) { PoseAimBone(); };
+    if (figure) figure->animation.onUpdateLocal = [this](engine::Skeleton&) { ApplyAimPose(); };
 }
 
 void PrepareShotPlayerState::StartState() {
@@ -69,7 +72,8 @@ void PrepareShotPlayerState::StartState() {
     rateShowPower = landscape ? 0.4f : 0.7f;
     if (p.idPlayer == static_cast<int>(ID_PLAYER::MINE))
         CurrentDuelFeedback().PlaySound("InGameYourTurn");
-    // The held weapon appears with the weapons; heroes hold their throw in the figure's hand.
+    if (DataPlayerPublic* data = playerController->dataPlayerStatic)
+        ShowHeldWeapon(*data, objWeapon, isCreatedWeapon);
 }
 
 engine::Sequence PrepareShotPlayerState::WaitDragWeapon() {
@@ -91,6 +95,7 @@ void PrepareShotPlayerState::EndState() {
         bus->SendResumeGame.Remove(playerController, kResumeTag);
     }
     HideDots();
+    HideHeldWeapon(objWeapon);
 }
 
 engine::Vec2 PrepareShotPlayerState::PointerInWorld() const {
@@ -144,11 +149,25 @@ void PrepareShotPlayerState::PrepareArrow() {
     scaleX = std::abs(a) > 90.0f ? -1.0f : 1.0f;
     if (playerController->skeletonAnimation)
         playerController->skeletonAnimation->animation.skeleton().SetFlipX(scaleX < 0.0f);
-    aiming_ = true;
 
     direct = posMouseStart - posMouse;
     const float m = direct.Length();
     const float L = m * rateShowPower;
+    // The aim point: L along the pull from the aiming origin, kept in the skeleton's space.
+    if (engine::SkeletonRenderer* figure = playerController->skeletonAnimation) {
+        const engine::Vec2 origin = pointOrgin ? pointOrgin->transform.position()
+                                               : playerController->transform().position();
+        engine::Skeleton& skeleton = figure->animation.skeleton();
+        aimPoint = AimPointInSkeleton(skeleton, origin + direct.Normalized() * L);
+        aiming_ = true;
+        // Pose the hand now, so the dots below start where the weapon is this frame.
+        ApplyAimPose();
+        skeleton.UpdateWorld();
+        if (DataPlayerPublic* data = playerController->dataPlayerStatic;
+            data && data->transShotBoneFollow)
+            if (auto* hand = data->transShotBoneFollow->GetComponent<BoneFollower>())
+                hand->Follow();
+    }
     distance = (posMouse - posMouseStart).Length() * rateShowPower;
     if (DataPlayerPublic* data = playerController->dataPlayerStatic) {
         data->ShowInfoFire(true);
@@ -159,16 +178,12 @@ void PrepareShotPlayerState::PrepareArrow() {
         bus->SendRequestExtentCamera.Raise(m, DataConfig::FORCE_MAX);
 }
 
-void PrepareShotPlayerState::PoseAimBone() {
+void PrepareShotPlayerState::ApplyAimPose() {
     if (!aiming_ || !isStartState) return;
     DataPlayerPublic* data = playerController->dataPlayerStatic;
     if (!data || !playerController->skeletonAnimation) return;
-    const int bone = data->bone();
-    engine::Skeleton& s = playerController->skeletonAnimation->animation.skeleton();
-    if (!s.IsValid(bone)) return;
-    // The aim bone points forward at rest; the flip mirrors forward, so the folded angle
-    // serves both facings.
-    s.local(bone).rotation = s.bone(bone).rest.rotation + angleZ;
+    parabola::PoseAimBone(playerController->skeletonAnimation->animation.skeleton(), data->bone(),
+                          aimPoint);
 }
 
 void PrepareShotPlayerState::ShowDirectionWeapon(float length) {

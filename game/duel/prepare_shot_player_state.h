@@ -1,7 +1,7 @@
 // The human duelist's turn: press anywhere, drag back like a bowstring and release. The pull
 // (press point minus pointer) gives the angle and, scaled by rateShowPower, the force; while
-// dragging the arms follow the pull, the read-out shows angle and force and five dots show the
-// direction and strength.
+// dragging the arms reach for an aim point along the pull, the read-out shows angle and force
+// and five dots show the direction and strength. The hero holds its weapon for the whole turn.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,9 @@ class PrepareShotPlayerState : public State {
     float timeAniDragWeapon = 0.5f;
     bool isAniDrapWeaponDone = false;
     bool isDoingDrag = false;
+    bool isCreatedWeapon = false;
+    engine::Object* objWeapon = nullptr;  // the held weapon, made at the first turn
+    engine::Vec2 aimPoint{};              // in the skeleton's space; the aim bone points at it
     float timeResumeGame = 1.0f;
     std::vector<engine::Object*> listTransDirection;  // the tutorial guide dots
     bool isInitTransDirection = false;
@@ -64,8 +67,8 @@ class PrepareShotPlayerState : public State {
     void InitDirectionTut(float engle);
 
   protected:
-    // Points the aiming bone along the displayed angle while this state is current.
-    void PoseAimBone();
+    // Turns the aiming bone at the aim point while this state is current and a pull is shown.
+    void ApplyAimPose();
     void HideDots();
     // Screen to the match camera's world (the pointer's screen position when there is none).
     engine::Vec2 PointerInWorld() const;
@@ -73,7 +76,7 @@ class PrepareShotPlayerState : public State {
   private:
     engine::Sequence WaitDragWeapon();
     engine::Sequence IeResumeGame();
-    bool aiming_ = false;  // the aim bone follows angleZ
+    bool aiming_ = false;  // the aim bone follows the aim point
 };
 
 }  // namespace parabola

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -13,13 +14,12 @@
 #include "game/foundation/string_helper.h"
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
+#include "game/weapons/ballistic_speed.h"
 #include "game/weapons/weapon_damage.h"
 #include "game/weapons/weapon_duelist.h"
 #include "game/weapons/weapon_public.h"
 
 namespace parabola {
-namespace {}  // namespace
-
 BodyPartHit BodyPartOfCollider(std::string_view name) {
     using B = IndexBoneBlood;
     struct Row {
@@ -46,17 +46,6 @@ BodyPartHit BodyPartOfCollider(std::string_view name) {
     for (const Row& r : kRows)
         if (r.collider == name) return r.hit;
     return BodyPartHit{TypeHit::FOOT_R_DOWN, "transFootRDownBoneFollow", {-1, -1}};
-}
-
-float SpeedForTargetAtAngle(engine::Vec2 delta, float angleDeg, float g) {
-    const float d = delta.Length();
-    const float h = delta.y;
-    const float a = angleDeg * engine::kDeg2Rad;
-    const float c = std::cos(a);
-    const float denom = 2.0f * d * std::sin(a) - 2.0f * h * c;
-    if (!(c > 0.0f) || !(denom > 0.0f) || !(d > 0.0f)) return std::nanf("");
-    const float v = d * std::sqrt(g) * std::sqrt(1.0f / c) / std::sqrt(denom);
-    return std::isfinite(v) ? v : std::nanf("");
 }
 
 void WeaponController::Init(WeaponPublic* settings, const WeaponShopData* weaponData, int index) {
@@ -177,22 +166,26 @@ void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
     isEnded = false;
     isPooled = false;
     timeFlight = 0.0f;
-    direction = posTarget - transform().position();
+    const engine::Vec2 from = transform().position();
+    direction = posTarget - from;
+    // The weapon falls under the world's gravity times its body's scale: the speed must use
+    // the same pull for the shot to land where it is aimed.
     float g = 9.81f;
-    if (rig2d && rig2d->body()) g = rig2d->body()->World().Gravity().Length();
+    if (rig2d && rig2d->body())
+        g = rig2d->body()->World().Gravity().Length() * rig2d->body()->GravityScale();
     float a = engle;
-    currentSpeed = SpeedForTargetAtAngle(direction, a, g);
-    if (!std::isfinite(currentSpeed)) {
-        // Unreachable at that elevation: fall back to a 45-degree lob above the straight line
-        // to the target, which always has a real speed.
+    std::optional<float> speed = SpeedToReach(from, posTarget, a, g);
+    if (!speed) {
+        // Unreachable at that elevation: lob 45 degrees above the straight line to the target,
+        // which always has a real speed unless the target is straight above or below.
         const float lineAngle =
             std::atan2(direction.y, std::max(std::fabs(direction.x), 0.01f)) * engine::kRad2Deg;
         a = std::clamp(lineAngle + 45.0f, 10.0f, 85.0f);
-        currentSpeed = SpeedForTargetAtAngle(direction, a, g);
-        if (!std::isfinite(currentSpeed)) currentSpeed = forceMax * rateConvert;
+        speed = SpeedToReach(from, posTarget, a, g);
         engine::Log::Info("target launch: no speed at " + std::to_string(engle) +
                           " degrees, lobbed at " + std::to_string(a));
     }
+    currentSpeed = speed.value_or(forceMax * rateConvert);
     const float s = posTarget.x < transform().position().x ? -1.0f : 1.0f;
     const float r = a * engine::kDeg2Rad;
     LaunchWith({s * std::cos(r) * currentSpeed, std::sin(r) * currentSpeed});

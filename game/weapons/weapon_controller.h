@@ -31,10 +31,6 @@ struct BodyPartHit {
 };
 BodyPartHit BodyPartOfCollider(std::string_view colliderName);
 
-// Launch speed that lands at `delta` (target minus launch point) with elevation `angleDeg`
-// under gravity magnitude `g`; NaN when no real speed exists at that angle.
-float SpeedForTargetAtAngle(engine::Vec2 delta, float angleDeg, float g);
-
 class WeaponController : public engine::Component, public engine::CollisionHandler {
   public:
     static constexpr const char* kBoxBody = "BoxBody";

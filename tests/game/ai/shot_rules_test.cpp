@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/random.h"
 #include "game/duel/match_records.h"
@@ -141,38 +140,6 @@ TEST(ShotRules, ProbeAnglesAndTheirBase) {
     EXPECT_EQ(OnlineBaseElevation(config, -1.0f, 0.5f), 25) << "AI lower than its target";
     EXPECT_EQ(OnlineBaseElevation(config, 0.5f, 0.5f), 10);
     EXPECT_EQ(OnlineBaseElevation(config, 3.0f, 0.5f), 10);
-}
-
-// The height of the flight at the target's x for a launch at speed v.
-float HeightAt(engine::Vec2 from, engine::Vec2 to, float angleDeg, float v, float g) {
-    const float a = angleDeg * std::numbers::pi_v<float> / 180.0f;
-    const float dx = std::fabs(to.x - from.x);
-    const float t = dx / (v * std::cos(a));
-    return from.y + v * std::sin(a) * t - 0.5f * g * t * t;
-}
-
-TEST(ShotRules, SpeedToReachLandsOnTheTarget) {
-    const float g = 9.81f;
-    const struct {
-        engine::Vec2 from, to;
-        float angle;
-    } cases[] = {{{0, 0}, {12, 0}, 45},
-                 {{0, 0}, {-12, 0}, 30},
-                 {{0, 0}, {8, 3}, 50},
-                 {{5, 2}, {-9, -4}, 10},
-                 {{0, 0}, {20, -6}, 64}};
-    for (const auto& c : cases) {
-        const auto v = SpeedToReach(c.from, c.to, c.angle, g);
-        ASSERT_TRUE(v.has_value());
-        EXPECT_NEAR(HeightAt(c.from, c.to, c.angle, *v, g), c.to.y, 1e-3f);
-    }
-}
-
-TEST(ShotRules, NoFiniteSpeedReachesATargetOnOrAboveTheLaunchLine) {
-    EXPECT_FALSE(SpeedToReach({0, 0}, {4, 8}, 30, 9.81f)) << "above the line";
-    EXPECT_FALSE(SpeedToReach({0, 0}, {4, 4}, 45, 9.81f)) << "on the line";
-    EXPECT_FALSE(SpeedToReach({0, 0}, {0, -3}, 45, 9.81f)) << "straight below";
-    EXPECT_FALSE(SpeedToReach({0, 0}, {4, 0}, 90, 9.81f));
 }
 
 TEST(ShotRules, ReachableElevationKeepsGoodAnglesAndLiftsBadOnes) {

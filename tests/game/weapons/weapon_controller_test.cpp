@@ -6,7 +6,9 @@
 
 #include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
+#include "game/weapons/ballistic_speed.h"
 #include "game/weapons/weapon_public.h"
+#include "game/weapons/weapon_templates.h"
 #include "tests/game/weapons/weapon_fixture.h"
 
 namespace parabola::testing {
@@ -58,41 +60,84 @@ TEST_F(WeaponTest, OrientationFollowsTheVelocity) {
     EXPECT_TRUE(w->gameObject()->activeSelf());
 }
 
-TEST_F(WeaponTest, TargetLaunchUsesTheExactSpeedTowardsTheTargetSide) {
-    const float g = 9.81f;
-    struct Case {
-        engine::Vec2 delta;
+// Fires a projectile of the first hero from `from` at `target` with the elevation and runs
+// the physics world until it has crossed the target's x; the height it had there (between the
+// two steps either side), or NaN when it stopped or never got there.
+class TargetLaunch : public WeaponTest {
+  protected:
+    TargetLaunch() { EnsureWeaponTemplates(*DataManager::instance->poolManger); }
+    float HeightCrossingTarget(engine::Vec2 from, engine::Vec2 target, float angle,
+                               WeaponController** fired = nullptr, float gravityScale = 1.0f);
+};
+
+float TargetLaunch::HeightCrossingTarget(engine::Vec2 from, engine::Vec2 target, float angle,
+                                         WeaponController** fired, float gravityScale) {
+    ObjectPoolManager* pool = DataManager::instance->poolManger;
+    engine::Object* o = pool->SpawnWeapon(100);
+    if (!o) return std::nanf("");
+    auto* w = o->GetComponent<WeaponController>();
+    w->playerController = Player(0);
+    w->rig2d->body()->SetGravityScale(gravityScale);
+    o->transform.SetPosition(from);
+    w->Fire(target, angle, true);
+    if (fired) *fired = w;
+    const float side = target.x < from.x ? -1.0f : 1.0f;
+    engine::Vec2 last = w->transform().position();
+    for (int i = 0; i < 600 && !w->isStop; ++i) {
+        Step();
+        const engine::Vec2 now = w->transform().position();
+        if ((now.x - target.x) * side >= 0.0f) {
+            const float k = (target.x - last.x) / (now.x - last.x);
+            return last.y + (now.y - last.y) * k;
+        }
+        last = now;
+    }
+    return std::nanf("");
+}
+
+TEST_F(TargetLaunch, ATargetLaunchMeetsItsTargetInThePhysicsWorld) {
+    // High above the ground right of the duelists, where the flight meets nothing: targets
+    // above, level with and below the launch point, on both sides, at low and steep elevations.
+    const engine::Vec2 from{45.0f, 14.0f};
+    const struct {
+        engine::Vec2 offset;
         float angle;
-    };
-    for (const Case& c :
-         {Case{{10.0f, 0.0f}, 45.0f}, Case{{-8.0f, 1.0f}, 50.0f}, Case{{12.0f, -2.0f}, 30.0f}}) {
-        const float d = c.delta.Length();
-        const float a = c.angle * 0.017453292f;
-        const float expected = d * std::sqrt(g) * std::sqrt(1.0f / std::cos(a)) /
-                               std::sqrt(2 * d * std::sin(a) - 2 * c.delta.y * std::cos(a));
-        EXPECT_NEAR(SpeedForTargetAtAngle(c.delta, c.angle, g), expected, 1e-4f);
-        const engine::Vec2 from =
-            Player(0)->dataPlayerStatic->transShotBoneFollow->transform.position();
-        WeaponController* w = LaunchWeaponAtTarget(*Player(0), from + c.delta, c.angle);
+    } cases[] = {{{10.0f, 0.0f}, 45.0f}, {{-8.0f, 0.0f}, 30.0f},  {{9.0f, 3.0f}, 50.0f},
+                 {{-7.0f, 4.0f}, 64.0f}, {{12.0f, -5.0f}, 20.0f}, {{-10.0f, -6.0f}, 40.0f},
+                 {{6.0f, -2.0f}, 10.0f}};
+    for (const auto& c : cases) {
+        WeaponController* w = nullptr;
+        const engine::Vec2 target = from + c.offset;
+        const float y = HeightCrossingTarget(from, target, c.angle, &w);
         ASSERT_NE(w, nullptr);
-        const float s = c.delta.x < 0 ? -1.0f : 1.0f;
-        EXPECT_NEAR(Velocity(w).x, s * std::cos(a) * expected, 1e-3f);
-        EXPECT_NEAR(Velocity(w).y, std::sin(a) * expected, 1e-3f);
+        // Within a projectile's thickness of the aim point: a duelist there is struck.
+        EXPECT_NEAR(y, target.y, 0.15f)
+            << "aimed at " << c.offset.x << "," << c.offset.y << " at " << c.angle << " degrees";
+        EXPECT_EQ(Velocity(w).x < 0.0f, c.offset.x < 0.0f) << "flies towards the target side";
         w->DisableWeapone();
     }
 }
 
-TEST_F(WeaponTest, AnUnreachableTargetFallsBackToAFiniteLob) {
-    const engine::Vec2 from =
-        Player(0)->dataPlayerStatic->transShotBoneFollow->transform.position();
+TEST_F(TargetLaunch, ATargetLaunchFallsWithTheBodysOwnGravity) {
+    // A projectile that falls at half the world's pull still lands where it is aimed.
+    const engine::Vec2 from{45.0f, 14.0f}, target{55.0f, 12.0f};
+    WeaponController* w = nullptr;
+    const float y = HeightCrossingTarget(from, target, 35.0f, &w, 0.5f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(y, target.y, 0.15f);
+    w->rig2d->body()->SetGravityScale(1.0f);
+}
+
+TEST_F(TargetLaunch, AnUnreachableTargetFallsBackToALobThatStillMeetsIt) {
+    const engine::Vec2 from{45.0f, 12.0f};
     // Ten units up and one across cannot be reached at 20 degrees.
     const engine::Vec2 target = from + engine::Vec2{1.0f, 10.0f};
-    EXPECT_TRUE(std::isnan(SpeedForTargetAtAngle(target - from, 20.0f, 9.81f)));
-    WeaponController* w = LaunchWeaponAtTarget(*Player(0), target, 20.0f);
+    EXPECT_FALSE(SpeedToReach(from, target, 20.0f, 9.81f));
+    WeaponController* w = nullptr;
+    const float y = HeightCrossingTarget(from, target, 20.0f, &w);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(std::isfinite(Velocity(w).x) && std::isfinite(Velocity(w).y));
-    EXPECT_GT(Velocity(w).y, 0.0f);
-    EXPECT_GT(Velocity(w).x, 0.0f);
+    EXPECT_NEAR(y, target.y, 0.15f) << "the lob is aimed at the same point";
 }
 
 TEST(BodyParts, CollidersMapToPartsFollowPointsAndBloodHooks) {
