@@ -16,6 +16,7 @@
 #include "game/match_ui/match_ui_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/services/save_failure_notice.h"
 #include "game/services/services_sandboxes.h"
 #include "game/soak/soak_runner.h"
 
@@ -67,12 +68,9 @@ int main(int argc, char** argv) {
         }
         first = engine::SandboxRegistry::SceneName(options->sandbox);
     } else {
+        // A bad option has already been named in one line.
         auto scene = parabola::GameFirstScene(*options);
-        if (!scene) {
-            std::fprintf(stderr, "parabola: no scene '%s' (start, lobby, duel, birds)\n",
-                         options->Get("scene").c_str());
-            return 2;
-        }
+        if (!scene) return 2;
         first = *scene;
     }
     // Soak runs and their replays play on a throwaway profile: they must neither depend on nor
@@ -117,6 +115,7 @@ int main(int argc, char** argv) {
         app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
         app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
         app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
+        parabola::InstallSaveFailureNotice(app.engine().scenes().persistent(), prefs);
     }
 
     parabola::RegisterGame(app);
@@ -144,5 +143,12 @@ int main(int argc, char** argv) {
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
     if (!app.Init()) return 1;
-    return app.Run(first);
+    int status = app.Run(first);
+    if (!tempProfile && store->IsDirty()) {
+        // The last save failed too: the run must not look like it kept the player's progress.
+        std::fprintf(stderr, "parabola: progress could not be saved (%s)\n",
+                     store->LastError().c_str());
+        if (status == 0) status = 4;
+    }
+    return status;
 }

@@ -65,6 +65,7 @@ class App {
     std::optional<InputScript> script_;
     bool quit_ = false;
     int exitCode_ = 0;
+    bool screenshotFailed_ = false;
     int64_t frame_ = 0;
     double lastReal_ = 0.0;
 };
