@@ -1,5 +1,6 @@
 // Parabola's entry point: parse the command line, check the catalogues, open the window (or run
 // headless) and start the game's start scene, or an engine sandbox with --sandbox.
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,19 @@
 #include "game/profile/player_pref_manager.h"
 #include "game/services/save_failure_notice.h"
 #include "game/services/services_sandboxes.h"
+#include "game/soak/soak_jobs.h"
 #include "game/soak/soak_runner.h"
+
+namespace {
+
+// A whole decimal number, or -1 for anything else.
+int WholeNumber(const std::string& text) {
+    int value = -1;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() ? value : -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -28,6 +41,10 @@ int main(int argc, char** argv) {
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     gameOptions.push_back(
         {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
+    gameOptions.push_back(
+        {"jobs", true, "with --soak: play the duels over J processes side by side"});
+    gameOptions.push_back(
+        {"first", true, "with --soak: the schedule index of the first duel (default 0)"});
     gameOptions.push_back(
         {"temp-profile", false, "start from an empty profile kept in memory; nothing is saved"});
     gameOptions.push_back(
@@ -41,6 +58,27 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(engine::UsageText(gameOptions).c_str(), stdout);
         return 0;
+    }
+    if (options->Has("jobs")) {
+        // Before anything else starts: the children are fresh runs of this binary.
+        int matches = WholeNumber(options->Get("soak", ""));
+        int jobs = WholeNumber(options->Get("jobs"));
+        if (!options->headless || matches <= 0 || jobs <= 0 || options->Has("first")) {
+            std::fprintf(stderr,
+                         "parabola: --jobs takes a number of processes and needs --headless and "
+                         "--soak\n");
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) self = argv[0];
+        parabola::SoakResult result =
+            parabola::RunSoakJobs(self.string(), matches, jobs, options->seed);
+        for (const std::string& line : result.problems)
+            std::printf("%s\n", line.c_str());
+        std::printf("%s\n", parabola::SoakSummary(result).c_str());
+        if (result.interrupted) return 130;
+        return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
     // Headless runs mix into SDL's dummy device unless SDL_AUDIODRIVER names another.
     if (options->headless) engine::UseHeadlessAudioDriver();
@@ -120,19 +158,17 @@ int main(int argc, char** argv) {
 
     parabola::RegisterGame(app);
     if (options->Has("soak")) {
-        int matches = 0;
-        try {
-            matches = std::stoi(options->Get("soak"));
-        } catch (...) {
-            matches = -1;
-        }
-        if (!options->headless || matches <= 0) {
+        int matches = WholeNumber(options->Get("soak"));
+        int first = options->Has("first") ? WholeNumber(options->Get("first")) : 0;
+        if (!options->headless || matches <= 0 || first < 0) {
             std::fprintf(stderr,
-                         "parabola: --soak takes a number of matches and needs --headless\n");
+                         "parabola: --soak takes a number of matches and needs --headless; "
+                         "--first takes an index of 0 or more\n");
             return 2;
         }
         parabola::SoakOptions soak;
         soak.matches = matches;
+        soak.first = first;
         soak.seed = options->seed;
         soak.stopRequested = [] { return engine::App::StopRequested(); };
         parabola::SoakResult result = parabola::RunSoak(app.engine(), soak);
