@@ -3,8 +3,10 @@
 // date counts, and each date at most once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -81,15 +83,20 @@ TEST_F(DayCountClock, EachClockJumpCountsOnlyALaterDate) {
         {"a zone behind, a day on", LocalMoment(2026, 6, 10, 8),
          LocalMoment(2026, 6, 10, 8) + hours(24), "Pacific/Honolulu", 1},
     };
+    int held = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store->DeleteAll();
         EndFrame();
         const int before = StartAt(c.from);
-        EXPECT_EQ(StartAt(c.to, c.toZone) - before, c.counted);
+        const int jumped = StartAt(c.to, c.toZone) - before;
+        EXPECT_EQ(jumped, c.counted);
         // Going back to where the clock was counts nothing more.
-        EXPECT_EQ(StartAt(c.from) - before, c.counted);
+        const int back = StartAt(c.from) - before;
+        EXPECT_EQ(back, c.counted);
+        held += jumped == c.counted && back == c.counted;
     }
+    std::printf("clock cases held by the days-played count: %d/%zu\n", held, std::size(cases));
 }
 
 TEST_F(DayCountClock, AClockWanderingBackAndForthCountsEachLaterDateOnce) {
