@@ -153,6 +153,7 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
     if (wanted == "birds") return std::string(kSceneBirds);
     for (std::string_view name : kSceneBuildOrder)
         if (wanted == name) return std::string(name);
+    engine::Log::Error("no scene '" + wanted + "' (start, lobby, duel, birds)");
     return std::nullopt;
 }
 

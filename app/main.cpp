@@ -1,5 +1,6 @@
 // Parabola's entry point: parse the command line, check the catalogues, open the window (or run
 // headless) and start the game's start scene, or an engine sandbox with --sandbox.
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,21 @@
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/progression/progression_templates.h"
+#include "game/services/save_failure_notice.h"
+#include "game/soak/soak_jobs.h"
 #include "game/soak/soak_runner.h"
 #include "game/weapons/weapons_sandbox.h"
+
+namespace {
+
+// A whole decimal number, or -1 for anything else.
+int WholeNumber(const std::string& text) {
+    int value = -1;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() ? value : -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Declared before the app so that it outlives the scenes: components torn down with them
@@ -31,6 +45,10 @@ int main(int argc, char** argv) {
         {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
     gameOptions.push_back(
         {"heroes", true, "with --soak: the hero ids the duels rotate through, e.g. 1,2,12"});
+    gameOptions.push_back(
+        {"jobs", true, "with --soak: play the duels over J processes side by side"});
+    gameOptions.push_back(
+        {"first", true, "with --soak: the schedule index of the first duel (default 0)"});
     gameOptions.push_back(
         {"temp-profile", false, "start from an empty profile kept in memory; nothing is saved"});
     gameOptions.push_back(
@@ -44,6 +62,29 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(engine::UsageText(gameOptions).c_str(), stdout);
         return 0;
+    }
+    if (options->Has("jobs")) {
+        // Before anything else starts: the children are fresh runs of this binary.
+        int matches = WholeNumber(options->Get("soak", ""));
+        int jobs = WholeNumber(options->Get("jobs"));
+        if (!options->headless || matches <= 0 || jobs <= 0 || options->Has("first")) {
+            std::fprintf(stderr,
+                         "parabola: --jobs takes a number of processes and needs --headless and "
+                         "--soak\n");
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) self = argv[0];
+        std::vector<std::string> childArgs;
+        if (options->Has("heroes")) childArgs = {"--heroes", options->Get("heroes")};
+        parabola::SoakResult result =
+            parabola::RunSoakJobs(self.string(), matches, jobs, options->seed, childArgs);
+        for (const std::string& line : result.problems)
+            std::printf("%s\n", line.c_str());
+        std::printf("%s\n", parabola::SoakSummary(result).c_str());
+        if (result.interrupted) return 130;
+        return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
     // Headless runs mix into SDL's dummy device unless SDL_AUDIODRIVER names another.
     if (options->headless) engine::UseHeadlessAudioDriver();
@@ -73,12 +114,9 @@ int main(int argc, char** argv) {
         }
         first = engine::SandboxRegistry::SceneName(options->sandbox);
     } else {
+        // A bad option has already been named in one line.
         auto scene = parabola::GameFirstScene(*options);
-        if (!scene) {
-            std::fprintf(stderr, "parabola: no scene '%s' (start, lobby, duel, birds)\n",
-                         options->Get("scene").c_str());
-            return 2;
-        }
+        if (!scene) return 2;
         first = *scene;
     }
     // Soak runs and their replays play on a throwaway profile: they must neither depend on nor
@@ -123,23 +161,22 @@ int main(int argc, char** argv) {
         app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
         app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
         app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
+        parabola::InstallSaveFailureNotice(app.engine().scenes().persistent(), prefs);
     }
 
     parabola::RegisterGame(app);
     if (options->Has("soak")) {
-        int matches = 0;
-        try {
-            matches = std::stoi(options->Get("soak"));
-        } catch (...) {
-            matches = -1;
-        }
-        if (!options->headless || matches <= 0) {
+        int matches = WholeNumber(options->Get("soak"));
+        int first = options->Has("first") ? WholeNumber(options->Get("first")) : 0;
+        if (!options->headless || matches <= 0 || first < 0) {
             std::fprintf(stderr,
-                         "parabola: --soak takes a number of matches and needs --headless\n");
+                         "parabola: --soak takes a number of matches and needs --headless; "
+                         "--first takes an index of 0 or more\n");
             return 2;
         }
         parabola::SoakOptions soak;
         soak.matches = matches;
+        soak.first = first;
         soak.seed = options->seed;
         if (options->Has("heroes") &&
             (!parabola::ParseSoakHeroes(options->Get("heroes"), soak.heroes) ||
@@ -157,5 +194,12 @@ int main(int argc, char** argv) {
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
     if (!app.Init()) return 1;
-    return app.Run(first);
+    int status = app.Run(first);
+    if (!tempProfile && store->IsDirty()) {
+        // The last save failed too: the run must not look like it kept the player's progress.
+        std::fprintf(stderr, "parabola: progress could not be saved (%s)\n",
+                     store->LastError().c_str());
+        if (status == 0) status = 4;
+    }
+    return status;
 }

@@ -165,8 +165,10 @@ bool App::RunFrame() {
         if (wanted) {
             renderSystem_.Render(eng.scenes(), *backend_);
             for (auto& [f, path] : options_.screenshots)
-                if (f == frame_ && !backend_->SaveScreenshot(path))
+                if (f == frame_ && !backend_->SaveScreenshot(path)) {
                     Log::Error("could not save screenshot " + path);
+                    screenshotFailed_ = true;
+                }
         }
         backend_->EndFrame();
         if (MarksFirstFrame()) {
@@ -200,6 +202,8 @@ int App::Run(const std::string& firstScene) {
     while (RunFrame()) {
     }
     if (onQuit) onQuit();
+    // A run asked for pictures it could not save has not done its job.
+    if (exitCode_ == 0 && screenshotFailed_) return 1;
     return exitCode_;
 }
 

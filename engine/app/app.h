@@ -75,6 +75,7 @@ class App {
     int firstFrameFd_ = -1;
     bool MarksFirstFrame() const { return firstFrameFd_ > 0 && frame_ == 0; }
     int exitCode_ = 0;
+    bool screenshotFailed_ = false;
     int64_t frame_ = 0;
     double lastReal_ = 0.0;
 };

@@ -1,10 +1,31 @@
 #include "engine/input/input_script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
+#include "engine/io/atomic_file.h"
+
 namespace engine {
+namespace {
+
+// Reads a whole word as a finite number within the largest window (or world) there is; "nan",
+// "inf", overflows and trailing junk are refused.
+bool ReadCoordinate(const std::string& word, bool world, float* out) {
+    const float limit =
+        world ? InputScript::kMaxWorldCoordinate : InputScript::kMaxScreenCoordinate;
+    float value = 0.0f;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || std::fabs(value) > limit) {
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+}  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
     InputScript script;
@@ -44,36 +65,39 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                 e.kind = ScriptedEvent::Kind::Release;
             else
                 return fail("unknown action '" + action + "'");
-            std::string first;
-            if (!(words >> first)) return fail("expected coordinates");
-            if (first == "world") {
+            std::string x, y;
+            if (!(words >> x)) return fail("expected coordinates");
+            if (x == "world") {
                 e.world = true;
-                if (!(words >> e.point.x)) return fail("expected x");
-            } else {
-                try {
-                    e.point.x = std::stof(first);
-                } catch (...) {
-                    return fail("bad x '" + first + "'");
-                }
+                if (!(words >> x)) return fail("expected x");
             }
-            if (!(words >> e.point.y)) return fail("expected y");
+            if (!ReadCoordinate(x, e.world, &e.point.x)) return fail("bad x '" + x + "'");
+            if (!(words >> y)) return fail("expected y");
+            if (!ReadCoordinate(y, e.world, &e.point.y)) return fail("bad y '" + y + "'");
         }
         std::string extra;
         if (words >> extra) return fail("unexpected '" + extra + "'");
-        script.Add(e);
+        script.events_.push_back(e);
     }
+    // One stable sort instead of an insertion per line: frame order, file order within a frame.
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream f(path);
-    if (!f) {
-        if (error) *error = "cannot open " + path;
+    // Only a regular file of bounded size: a folder, a FIFO or a device is refused, not read.
+    FileRead read = ReadWholeFile(path, kMaxFileBytes);
+    if (read.status != ReadStatus::Ok) {
+        if (error) {
+            *error = read.status == ReadStatus::TooLarge
+                         ? "larger than " + std::to_string(kMaxFileBytes) + " bytes"
+                         : read.error;
+        }
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), error);
+    return Parse(std::string(read.bytes.begin(), read.bytes.end()), error);
 }
 
 void InputScript::Add(const ScriptedEvent& event) {

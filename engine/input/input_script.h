@@ -6,6 +6,7 @@
 // of that frame). '#' starts a comment.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +26,14 @@ struct ScriptedEvent {
 
 class InputScript {
   public:
-    // Parses the text; on a bad line returns nullopt and sets error to "line N: ...".
+    // Bounds of what a script may hold: coordinates beyond the largest window (or a world far
+    // larger than any arena) are mistakes, and so is a script file of more than a few MB.
+    static constexpr float kMaxScreenCoordinate = 16384.0f;
+    static constexpr float kMaxWorldCoordinate = 100000.0f;
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+
+    // Parses the text; on a bad line returns nullopt and sets error to "line N: ...". Numbers
+    // must be finite and within the bounds above.
     static std::optional<InputScript> Parse(const std::string& text, std::string* error);
     static std::optional<InputScript> Load(const std::string& path, std::string* error);
 

@@ -2,6 +2,8 @@
 
 #include "engine/net/http_transfer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 struct HttpClient::Job {
@@ -16,7 +18,10 @@ struct HttpClient::Done {
     std::function<void()> deliver;
 };
 
-HttpClient::HttpClient() : worker_([this] { WorkerLoop(); }) {}
+HttpClient::HttpClient(int workers) {
+    for (int i = 0; i < std::max(1, workers); ++i)
+        workers_.emplace_back([this] { WorkerLoop(); });
+}
 
 HttpClient::~HttpClient() {
     {
@@ -25,7 +30,8 @@ HttpClient::~HttpClient() {
         queue_.clear();
     }
     wake_.notify_all();
-    worker_.join();
+    for (std::thread& worker : workers_)
+        worker.join();
 }
 
 void HttpClient::Get(std::string url, const HttpOptions& options, OwnerToken owner, Callback done) {

@@ -1,6 +1,7 @@
-// Web GETs on one worker thread. Results come back only through DeliverCompleted(), which the
-// frame loop calls, so callbacks run on the main thread between frames. A request whose owner
-// is gone is dropped: not started, aborted in flight, or not delivered.
+// Web GETs on a few worker threads, so one slow answer does not hold up the next request. Results
+// come back only through DeliverCompleted(), which the frame loop calls, so callbacks run on the
+// main thread between frames. A request whose owner is gone is dropped: not started, aborted in
+// flight, or not delivered.
 #pragma once
 
 #include <chrono>
@@ -9,8 +10,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +22,11 @@ struct HttpOptions {
     std::chrono::milliseconds totalTimeout{10000};  // for the whole request, redirects included
     size_t maxBodyBytes = 1u << 20;                 // enforced while receiving
     int maxRedirects = 3;
-    // The address came from outside: it must pass IsSafeExternalUrl before anything is sent.
+    // The address came from outside: it must pass IsSafeExternalUrl before anything is sent,
+    // and so must every address it redirects to.
     bool externalAddress = false;
+    // A moment several requests share: none of them runs past it, however long it waited.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 enum class HttpError {
@@ -64,8 +70,9 @@ class HttpClient {
     // Runs on the worker after the transfer and returns what to run on the main thread.
     using Finisher = std::function<std::function<void()>(HttpResult&&)>;
 
-    HttpClient();
-    ~HttpClient();  // aborts the running request and drops the rest
+    static constexpr int kDefaultWorkers = 3;
+    explicit HttpClient(int workers = kDefaultWorkers);
+    ~HttpClient();  // aborts the running requests and drops the rest
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
@@ -89,7 +96,7 @@ class HttpClient {
     std::deque<Done> done_;
     size_t outstanding_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

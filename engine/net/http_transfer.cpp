@@ -61,7 +61,8 @@ HttpResult PerformGet(const std::string& url, const HttpOptions& options,
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle) return Fail(HttpError::Network, "curl_easy_init failed");
     CURL* h = handle.get();
-    const auto deadline = std::chrono::steady_clock::now() + options.totalTimeout;
+    auto deadline = std::chrono::steady_clock::now() + options.totalTimeout;
+    if (options.deadline) deadline = std::min(deadline, *options.deadline);
     std::string current = url;
     for (int hops = 0;; ++hops) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -110,7 +111,9 @@ HttpResult PerformGet(const std::string& url, const HttpOptions& options,
         curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
         if (!IsRedirect(result.status) || !location) return result;
         if (hops >= options.maxRedirects) return Fail(HttpError::TooManyRedirects, location);
-        if (!IsRedirectAllowed(current, location)) {
+        // Every hop is held to the rules of the first address.
+        if (!IsRedirectAllowed(current, location) ||
+            (options.externalAddress && !IsSafeExternalUrl(location))) {
             return Fail(HttpError::RedirectRefused, std::string("redirect refused: ") + location);
         }
         current = location;

@@ -69,8 +69,22 @@ bool IsSafeExternalUrl(std::string_view url) {
 }
 
 bool IsRedirectAllowed(std::string_view from, std::string_view to) {
-    std::string target = UrlScheme(to);
+    // Whatever sent the first request, a redirect target is a stranger's address: bounded,
+    // printable, with a host and without a user name or password.
+    if (to.empty() || to.size() > kMaxExternalUrlLength) return false;
+    for (unsigned char c : to) {
+        if (c <= 0x20 || c >= 0x7F || c == '\\') return false;
+    }
+    // "scheme://host", spelled out: the parser also takes "https:///x" and "https:x".
+    const size_t slashes = to.find("://");
+    if (slashes == std::string_view::npos || slashes + 3 >= to.size() || to[slashes + 3] == '/')
+        return false;
+    UrlHandle u = Parse(to);
+    if (!u) return false;
+    std::string target = Part(u.get(), CURLUPART_SCHEME);
     if (target != "http" && target != "https") return false;
+    if (Part(u.get(), CURLUPART_HOST).empty()) return false;
+    if (HasPart(u.get(), CURLUPART_USER) || HasPart(u.get(), CURLUPART_PASSWORD)) return false;
     return !(UrlScheme(from) == "https" && target == "http");
 }
 

@@ -14,7 +14,8 @@ inline constexpr size_t kMaxExternalUrlLength = 2048;
 // kMaxExternalUrlLength characters.
 bool IsSafeExternalUrl(std::string_view url);
 
-// A redirect goes only to http or https, and never from https down to http.
+// A redirect goes only to http or https, never from https down to http, and only to an address
+// of bounded length with a host and no user name or password.
 bool IsRedirectAllowed(std::string_view from, std::string_view to);
 
 // The scheme of url in lower case, or empty when it does not parse.

@@ -1,6 +1,7 @@
 #include "engine/storage/preference_store.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -8,7 +9,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
+#include "engine/io/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ std::string PreferenceStore::SetAside(const std::filesystem::path& path) const {
 
 LoadOutcome PreferenceStore::Load() {
     values_.clear();
+    mainBytes_.reset();
     dirty_ = false;
     if (IsMemoryOnly()) return LoadOutcome::Fresh;
     const StoreLimits& limits = options_.limits;
@@ -83,9 +85,7 @@ LoadOutcome PreferenceStore::Load() {
     if (main.ok) {
         values_ = std::move(main.values);
         RecountBytes();
-        // Remember this verified file as the backup for a later damaged start.
-        std::string error = ReplaceFileAtomically(BackupPath(), main.bytes, true);
-        if (!error.empty()) Log::Warning("preferences: could not refresh the backup: " + error);
+        mainBytes_ = std::move(main.bytes);
         return LoadOutcome::Loaded;
     }
 
@@ -224,7 +224,23 @@ bool PreferenceStore::Flush(FlushKind kind) {
         if (!(sync && unsynced_)) return true;
         error = SyncFile(FilePath());
     } else {
-        error = ReplaceFileAtomically(FilePath(), EncodeStore(values_), sync);
+        std::vector<uint8_t> bytes = EncodeStore(values_);
+        // The generation on disk becomes the backup before the new one replaces it, so a
+        // damaged store file loses at most this flush. With no good generation on disk yet,
+        // the new one is also the backup when there is none.
+        bool rotate = mainBytes_.has_value();
+        std::string backupError = rotate ? RotateBackup(sync) : std::string();
+        error = ReplaceFileAtomically(FilePath(), bytes, sync);
+        if (error.empty()) {
+            if (!rotate && !std::filesystem::exists(BackupPath())) {
+                backupError = ReplaceFileAtomically(BackupPath(), bytes, sync);
+            }
+            if (!backupError.empty() && !backupFailureLogged_) {
+                backupFailureLogged_ = true;
+                Log::Warning("preferences: backup not saved: " + backupError);
+            }
+            mainBytes_ = std::move(bytes);
+        }
     }
     if (!error.empty()) {
         lastError_ = error;
@@ -234,17 +250,26 @@ bool PreferenceStore::Flush(FlushKind kind) {
         }
         return false;
     }
-    if (dirty_ && MustSync(kind)) {
-        // Moments the game may not come back from also refresh the backup.
-        std::string backupError = ReplaceFileAtomically(BackupPath(), EncodeStore(values_), true);
-        if (!backupError.empty()) Log::Warning("preferences: backup not saved: " + backupError);
-    }
     dirty_ = false;
     unsynced_ = !sync;
     if (sync) lastSync_ = now;
     lastError_.clear();
     writeFailureLogged_ = false;
     return true;
+}
+
+std::string PreferenceStore::RotateBackup(bool sync) {
+    // A hard link makes the verified store file the backup without copying it; the store file
+    // is only ever replaced by rename, never rewritten in place, so the linked bytes stay as
+    // they are. Where links are not possible, the remembered bytes are written instead.
+    std::filesystem::path staged = BackupPath();
+    staged += ".tmp";
+    ::unlink(staged.c_str());
+    if (::link(FilePath().c_str(), staged.c_str()) == 0) {
+        if (::rename(staged.c_str(), BackupPath().c_str()) == 0) return {};
+        ::unlink(staged.c_str());
+    }
+    return ReplaceFileAtomically(BackupPath(), *mainBytes_, sync);
 }
 
 std::filesystem::path PreferenceStore::DefaultFolder() {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/store_format.h"
 
@@ -80,14 +82,19 @@ class PreferenceStore {
     std::chrono::steady_clock::time_point Now() const;
     std::string SetAside(const std::filesystem::path& path) const;
     void RecountBytes();
+    std::string RotateBackup(bool sync);
 
     std::filesystem::path folder_;
     PreferenceStoreOptions options_;
     PreferenceMap values_;
+    // The bytes of the verified generation now in the store file; none when that file is
+    // missing, damaged or not yet written by this store.
+    std::optional<std::vector<uint8_t>> mainBytes_;
     size_t encodedBytes_ = kStoreHeaderBytes;
     bool dirty_ = false;
     bool unsynced_ = false;  // the last write reached the file but not yet the disk
     bool writeFailureLogged_ = false;
+    bool backupFailureLogged_ = false;
     bool refusedSetLogged_ = false;
     std::chrono::steady_clock::time_point lastSync_{};
     std::string lastError_;

@@ -1,5 +1,7 @@
 #include "game/profile/catalogue_json.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -79,13 +81,13 @@ bool EntryReader::Int(const char* key, int& out, bool required) {
     if (!v->is_number_integer()) return Fail(std::string("\"") + key + "\" must be an integer");
     if (v->is_number_unsigned()) {
         const auto u = v->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        if (u > static_cast<std::uint64_t>(kMaxMagnitude))
             return Fail(std::string("\"") + key + "\" is out of range");
         out = static_cast<int>(u);
         return true;
     }
     const auto s = v->get<std::int64_t>();
-    if (s < std::numeric_limits<int>::min() || s > std::numeric_limits<int>::max())
+    if (s < -kMaxMagnitude || s > kMaxMagnitude)
         return Fail(std::string("\"") + key + "\" is out of range");
     out = static_cast<int>(s);
     return true;
@@ -95,7 +97,10 @@ bool EntryReader::Float(const char* key, float& out, bool required) {
     const Json* v = Take(key, required);
     if (!v) return ok();
     if (!v->is_number()) return Fail(std::string("\"") + key + "\" must be a number");
-    out = v->get<float>();
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(kMaxMagnitude))
+        return Fail(std::string("\"") + key + "\" is out of range");
+    out = static_cast<float>(d);
     return true;
 }
 

@@ -13,6 +13,10 @@ namespace parabola::catalogue {
 
 using Json = nlohmann::json;
 
+// No number in a catalogue is larger than this, in either direction: prices, counts, health and
+// damage all sit far below it, and sums of a few of them stay far from overflowing an int.
+inline constexpr int kMaxMagnitude = 1000000;
+
 // Reads and parses a file. On failure returns false and sets `error` ("<file>: ...").
 bool ReadJsonFile(const std::filesystem::path& file, Json& out, std::string& error);
 

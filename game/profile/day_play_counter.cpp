@@ -1,5 +1,6 @@
 #include "game/profile/day_play_counter.h"
 
+#include <tuple>
 #include <utility>
 
 namespace parabola {
@@ -16,7 +17,11 @@ bool DayPlayCounter::IsNextDayCome() {
     std::optional<LocalDate> then = LocalDateOf(*saved);
     std::optional<LocalDate> today = LocalDateOf(Now());
     if (!then || !today) return false;
-    return !(*then == *today);
+    // Only a later date is a new day: a clock moved back (by hand, or to another time zone)
+    // counts nothing, and the later date stays counted so going forward again counts nothing
+    // either.
+    auto order = [](const LocalDate& d) { return std::tuple(d.year, d.month, d.day); };
+    return order(*today) > order(*then);
 }
 
 void DayPlayCounter::SaveToday() {

@@ -14,7 +14,7 @@ class DayPlayCounter {
     explicit DayPlayCounter(PlayerPrefManager prefs, std::function<Moment()> clock = {});
 
     // No counted day yet (or a damaged one): counts today and answers false. Otherwise whether
-    // today's local date differs from the counted one, earlier or later.
+    // today's local date is later than the counted one; an earlier date is a clock moved back.
     bool IsNextDayCome();
     void SaveToday();
 

@@ -21,6 +21,10 @@ namespace parabola::catalogue {
 namespace {
 
 constexpr float kMaxLaunchSpeed = 120.0f;
+// Health and damage are tens; a thousand is already a one-hit duel, so past it is a typo.
+constexpr float kMaxHp = 1000.0f;
+constexpr float kMaxDamage = 1000.0f;
+constexpr float kMaxHeadRate = 10.0f;
 
 bool ReadWay(EntryReader& reader, const char* key, WayToGetCharacter& out) {
     std::string name = WayToGetCharacterName(out);
@@ -46,6 +50,7 @@ bool ParseHero(const Json& value, std::string where, std::string& error, Charact
     if (!reader.Finish()) return false;
     if (hero.nameItem.empty()) return reader.Fail("nameItem must not be empty");
     if (!(hero.hp > 0.0f)) return reader.Fail("hp must be above 0");
+    if (hero.hp > kMaxHp) return reader.Fail("hp must be at most " + std::to_string(int(kMaxHp)));
     if (!DataConfig::mapIdWeapon.Contains(hero.idWeaponDefault))
         return reader.Fail("idWeaponDefault " + std::to_string(hero.idWeaponDefault) +
                            " is not in mapIdWeapon");
@@ -78,7 +83,13 @@ bool ParseWeapon(const Json& value, std::string where, std::string& error, Weapo
             "physics step");
     if (weapon.damage1 < 0.0f || weapon.damage2 < 0.0f)
         return reader.Fail("damage1 and damage2 must not be negative");
+    for (float damage : {weapon.damage1, weapon.damage2, weapon.damage3, weapon.damage4}) {
+        if (damage > kMaxDamage)
+            return reader.Fail("damage must be at most " + std::to_string(int(kMaxDamage)));
+    }
     if (!(weapon.rateDamgeHead > 0.0f)) return reader.Fail("rateDamgeHead must be above 0");
+    if (weapon.rateDamgeHead > kMaxHeadRate)
+        return reader.Fail("rateDamgeHead must be at most " + std::to_string(int(kMaxHeadRate)));
     return true;
 }
 

@@ -94,6 +94,8 @@ void AdsMineController::OnConfiguration(const engine::HttpResult& result) {
         isDoingDownload = false;
         return;  // nothing will be shown this run: no pictures to fetch
     }
+    // Both pictures at once, and both done (or given up) within one time-out from here.
+    picturesDeadline_ = std::chrono::steady_clock::now() + settings_.timeout;
     FetchPicture(dataAds->linkDownload, keyNameImgBig);
     FetchPicture(dataAds->linkDownloadImg, keyNameUrlImgSmall);
     if (picturesPending_ == 0) isDoingDownload = false;
@@ -102,8 +104,9 @@ void AdsMineController::OnConfiguration(const engine::HttpResult& result) {
 void AdsMineController::FetchPicture(const std::string& url, const char* tag) {
     if (url.empty() || !settings_.isAllowedUrl(url)) return;  // that picture's feature is off
     ++picturesPending_;
-    engine::GetImage(*client_, url, Options(settings_.maxPictureBytes, true),
-                     settings_.pictureLimits, owner_.Token(),
+    engine::HttpOptions options = Options(settings_.maxPictureBytes, true);
+    options.deadline = picturesDeadline_;
+    engine::GetImage(*client_, url, options, settings_.pictureLimits, owner_.Token(),
                      [this, tag](engine::ImageResult& r) { OnPicture(tag, r); });
 }
 

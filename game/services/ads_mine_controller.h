@@ -116,6 +116,7 @@ class AdsMineController : public engine::Component {
     AdsMineSettings settings_;
     std::unique_ptr<engine::HttpClient> ownClient_;
     engine::HttpClient* client_;
+    std::chrono::steady_clock::time_point picturesDeadline_{};
     engine::RequestOwner owner_;
     int picturesPending_ = 0;
 };

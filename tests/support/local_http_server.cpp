@@ -6,18 +6,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testing_support {
 namespace {
 
-void SendAll(int fd, const std::string& data) {
+bool SendAll(int fd, const std::string& data) {
     size_t sent = 0;
     while (sent < data.size()) {
         ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;  // the client went away
+        if (n <= 0) return false;  // the client went away
         sent += size_t(n);
     }
+    return true;
 }
 
 }  // namespace
@@ -56,6 +58,27 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::Route(const std::string& path, Response response) {
     std::lock_guard lock(mutex_);
     routes_[path] = std::move(response);
+}
+
+bool LocalHttpServer::Stopping() const {
+    pollfd wait{wakePipe_[0], POLLIN, 0};
+    return ::poll(&wait, 1, 0) > 0;
+}
+
+int LocalHttpServer::RefusingPort() {
+    // Bound and closed again: the port was free a moment ago and nothing listens on it now.
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+        port = ntohs(addr.sin_port);
+    }
+    if (fd >= 0) ::close(fd);
+    return port;
 }
 
 std::string LocalHttpServer::Url(const std::string& path) const {
@@ -105,12 +128,27 @@ void LocalHttpServer::Serve(int fd) {
         ::close(fd);
         return;
     }
+    const size_t length = response.madeUpBytes ? response.madeUpBytes : response.body.size();
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " Test\r\n" +
-                       "Content-Length: " + std::to_string(response.body.size()) + "\r\n" +
+                       "Content-Length: " + std::to_string(length) + "\r\n" +
                        "Connection: close\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    SendAll(fd, head + "\r\n" + response.body);
+    if (response.madeUpBytes) {
+        bool open = SendAll(fd, head + "\r\n");
+        const std::string chunk(64 * 1024, 'x');
+        for (size_t sent = 0; open && sent < length && !Stopping(); sent += chunk.size())
+            open = SendAll(fd, chunk.substr(0, std::min(chunk.size(), length - sent)));
+    } else if (response.dripMillis > 0) {
+        bool open = SendAll(fd, head + "\r\n");
+        for (size_t i = 0; open && i < response.body.size(); ++i) {
+            pollfd wait{wakePipe_[0], POLLIN, 0};
+            if (::poll(&wait, 1, response.dripMillis) != 0) break;  // the server is stopping
+            open = SendAll(fd, response.body.substr(i, 1));
+        }
+    } else {
+        SendAll(fd, head + "\r\n" + response.body);
+    }
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

@@ -19,7 +19,14 @@ class LocalHttpServer {
         std::string body;
         std::vector<std::pair<std::string, std::string>> headers;
         bool hang = false;  // read the request, then say nothing until the server stops
+        // The body one byte at a time with this pause between bytes (a drip), when above 0.
+        int dripMillis = 0;
+        // Instead of `body`: this many bytes made up while sending (a huge answer).
+        size_t madeUpBytes = 0;
     };
+
+    // A port on 127.0.0.1 that nothing listens on: connections to it are refused.
+    static int RefusingPort();
 
     LocalHttpServer();  // listens on an ephemeral port
     ~LocalHttpServer();
@@ -35,6 +42,7 @@ class LocalHttpServer {
   private:
     void AcceptLoop();
     void Serve(int fd);
+    bool Stopping() const;
 
     int listenFd_ = -1;
     int wakePipe_[2] = {-1, -1};  // written once at shutdown; wakes every waiting thread

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <thread>
 
+#include "engine/net/url_policy.h"
 #include "tests/engine/net/net_test_util.h"
 #include "tests/support/local_http_server.h"
 
@@ -162,9 +164,52 @@ TEST(HttpClientShutdown, DestroyingTheClientAbortsARunningRequest) {
                    [&](const HttpResult&) { delivered = true; });
         client.Get(server.Url("/hang"), slow, owner.Token(),
                    [&](const HttpResult&) { delivered = true; });
-        ASSERT_TRUE(PumpUntil(client, [&] { return server.RequestCount() == 1; }));
+        // The workers take both at once, so the count can pass 1 between two looks.
+        ASSERT_TRUE(PumpUntil(client, [&] { return server.RequestCount() >= 1; }));
     }  // must return promptly, not after 60 s
     EXPECT_FALSE(delivered);
+}
+
+TEST_F(HttpClientTest, EveryRedirectHopIsHeldToTheAddressRules) {
+    server.Route("/ok", {200, "should not be reached", {}, false});
+    const std::string port = std::to_string(server.port());
+    const std::string targets[] = {
+        "http://user:secret@127.0.0.1:" + port + "/ok",
+        "http://user@127.0.0.1:" + port + "/ok",
+        "http://127.0.0.1:" + port + "/" + std::string(kMaxExternalUrlLength, 'o'),
+        "file:///etc/passwd",
+    };
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        const std::string path = "/hop" + std::to_string(i);
+        server.Route(path, {302, "", {{"Location", targets[i]}}, false});
+        HttpResult r = Fetch(server.Url(path));
+        EXPECT_EQ(r.error, HttpError::RedirectRefused) << targets[i];
+        EXPECT_TRUE(r.body.empty());
+    }
+    EXPECT_EQ(server.RequestCount(), int(std::size(targets))) << "no refused hop was followed";
+}
+
+TEST_F(HttpClientTest, ASharedDeadlineThatHasPassedStopsARequestBeforeItIsSent) {
+    server.Route("/late", {200, "too late", {}, false});
+    HttpOptions options = Quick();
+    options.deadline = std::chrono::steady_clock::now() - std::chrono::milliseconds(1);
+    HttpResult r = Fetch(server.Url("/late"), options);
+    EXPECT_EQ(r.error, HttpError::Timeout);
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
+TEST_F(HttpClientTest, ASlowAnswerDoesNotHoldUpTheNextRequest) {
+    LocalHttpServer::Response hang;
+    hang.hang = true;
+    server.Route("/hang", hang);
+    server.Route("/quick", {200, "quick", {}, false});
+    HttpOptions patient = Quick();
+    patient.totalTimeout = std::chrono::milliseconds(15000);
+    std::optional<HttpResult> slow;
+    client.Get(server.Url("/hang"), patient, owner.Token(), [&](const HttpResult& r) { slow = r; });
+    HttpResult quick = Fetch(server.Url("/quick"));
+    EXPECT_TRUE(quick.Succeeded());
+    EXPECT_FALSE(slow.has_value()) << "the quick answer came while the slow one still waited";
 }
 
 }  // namespace

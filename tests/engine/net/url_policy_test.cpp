@@ -50,6 +50,27 @@ TEST(UrlPolicy, RedirectsNeverDropFromHttpsToHttp) {
     EXPECT_FALSE(IsRedirectAllowed("http://a.example/", "garbage"));
 }
 
+TEST(UrlPolicy, ARedirectTargetIsCheckedLikeAnAddressFromOutside) {
+    const std::string from = "https://a.example/";
+    const std::string refused[] = {
+        "https://user@b.example/",
+        "https://user:secret@b.example/",
+        "https://:secret@b.example/",
+        "https:///no-host",
+        "https:b.example/",
+        "https://b.example/" + std::string(kMaxExternalUrlLength, 'x'),
+        "https://b.example/a b",
+        "https://b.example/\x01",
+        "https://b.example/\x7f",
+        "https://b.example\\@c.example/",
+        "",
+    };
+    for (const std::string& to : refused)
+        EXPECT_FALSE(IsRedirectAllowed(from, to)) << to;
+    EXPECT_TRUE(IsRedirectAllowed(from, "https://b.example/" + std::string(1000, 'x')));
+    EXPECT_TRUE(IsRedirectAllowed(from, "https://b.example:8443/p?q=1#f"));
+}
+
 TEST(UrlPolicy, StorePageOpensOnlySafeAddressesAndPassesThemUnchanged) {
     std::vector<std::string> opened;
     auto opener = [&](const std::string& url) {

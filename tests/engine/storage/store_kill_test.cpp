@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -57,14 +58,22 @@ bool Consistent(const PreferenceStore& store) {
     return true;
 }
 
+// 200 rounds in the ordinary test run; scripts/reliability asks for more.
+int Rounds() {
+    const char* asked = std::getenv("PARABOLA_KILL_ROUNDS");
+    int rounds = asked ? std::atoi(asked) : 0;
+    return rounds > 0 ? rounds : 200;
+}
+
 TEST(PreferenceStoreKill, SigkillAtRandomMomentsNeverCorruptsOrLosesFlushedValues) {
     testing_support::TempFolder dir;
+    const int rounds = Rounds();
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> pauseMicros(0, 6000);
     int kills = 0, corrupt = 0, lost = 0;
     int32_t flushed = 0;  // highest step any writer reported as flushed
 
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t pid = ::fork();
@@ -99,10 +108,10 @@ TEST(PreferenceStoreKill, SigkillAtRandomMomentsNeverCorruptsOrLosesFlushedValue
     }
     std::printf("kills: %d, corrupt: %d, lost: %d (last flushed step %d)\n", kills, corrupt, lost,
                 int(flushed));
-    EXPECT_EQ(kills, 200);
+    EXPECT_EQ(kills, rounds);
     EXPECT_EQ(corrupt, 0);
     EXPECT_EQ(lost, 0);
-    EXPECT_GE(flushed, 100) << "every other writer flushed at least once";
+    EXPECT_GE(flushed, rounds / 2) << "every other writer flushed at least once";
 }
 
 }  // namespace

@@ -300,7 +300,9 @@ TEST_F(UserProfileTest, DaysPlayedCountOncePerCalendarDay) {
         {LocalMoment(2026, 3, 11, 0, 5), 2, "just after midnight"},
         {LocalMoment(2026, 3, 14, 12), 3, "three days away count one"},
         {LocalMoment(2026, 3, 14, 18), 3, "same day again"},
-        {LocalMoment(2026, 3, 13, 12), 4, "clock turned back a day"},
+        {LocalMoment(2026, 3, 13, 12), 3, "clock turned back a day counts nothing"},
+        {LocalMoment(2026, 3, 14, 20), 3, "nor does coming back to the counted day"},
+        {LocalMoment(2026, 3, 15, 8), 4, "the next later day counts"},
     };
     for (const Start& s : starts) {
         now = s.at;

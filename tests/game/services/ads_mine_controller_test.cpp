@@ -268,6 +268,27 @@ TEST_F(AdsMineTest, PicturesAreJudgedOneByOne) {
     }
 }
 
+TEST_F(AdsMineTest, BothPicturesAreAskedForAtOnceAndGivenUpTogether) {
+    testing_support::LocalHttpServer::Response hang;
+    hang.hang = true;
+    server.Route("/big.png", hang);
+    server.Route("/small.png", hang);
+    server.Route("/config", {200, Config(1), {}, false});
+    AdsMineController* ads = Create();
+    // The configuration, then both pictures reach the server while neither has answered.
+    for (int waited = 0; server.RequestCount() < 3 && waited < 5000; waited += 5) {
+        Step(1);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(server.RequestCount(), 3);
+    EXPECT_TRUE(ads->isDoingDownload);
+    Settle(ads);
+    EXPECT_FALSE(ads->isDoingDownload);
+    EXPECT_FALSE(ads->isDownloadPanelDone);
+    EXPECT_FALSE(ads->isDownloadBtDone);
+    EXPECT_FALSE(ads->IsButtonShown());
+}
+
 TEST_F(AdsMineTest, DefaultRuleRefusesPlainHttpPictures) {
     server.Route("/config", {200, Config(1), {}, false});
     AdsMineController* ads = Create(/*localPolicy=*/false);

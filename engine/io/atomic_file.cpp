@@ -1,4 +1,4 @@
-#include "engine/storage/atomic_file.h"
+#include "engine/io/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +29,8 @@ std::string SyncFolderOf(const std::filesystem::path& path) {
 
 FileRead ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
     FileRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO planted at the path would hold the open until a writer came.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = ErrnoText("cannot open", path);
@@ -70,7 +71,13 @@ std::string ReplaceFileAtomically(const std::filesystem::path& target,
                                   const std::vector<uint8_t>& bytes, bool sync) {
     std::filesystem::path temp = target;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The temporary file is always new and never reached through a link: whatever sits at its
+    // name (a leftover from a killed write, or a planted link) is removed, never written through.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) {
+        fd = ::open(temp.c_str(), flags, 0644);
+    }
     if (fd < 0) return ErrnoText("cannot create", temp);
     std::string error;
     size_t put = 0;
@@ -96,7 +103,7 @@ std::string ReplaceFileAtomically(const std::filesystem::path& target,
 }
 
 std::string SyncFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ErrnoText("cannot open", path);
     std::string error;
     if (::fsync(fd) != 0) error = ErrnoText("cannot sync", path);

@@ -1,0 +1,24 @@
+// Runs the game binary of the build under test (PARABOLA_TEST_BIN_DIR, set by ctest) with a
+// fresh data folder, and captures its exit status and output.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace testing_support {
+
+struct GameRun {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Where the binary is; nullopt outside ctest.
+std::optional<std::filesystem::path> GameBinary();
+
+// Runs the binary with the arguments (passed to the shell as they stand) and
+// PARABOLA_DATA_DIR set to dataFolder.
+GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataFolder);
+
+}  // namespace testing_support
