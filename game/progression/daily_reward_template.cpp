@@ -123,8 +123,8 @@ DailyRewardElement* Cell(Object* parent, int index, const Layout& L) {
     cell->imgFootBG = MakeImage(o, "Foot");
     RT(cell->imgFootBG)->Place({0.5f, 1}, {0, -8}, {L.cell.x - 24, 34}, {0.5f, 1});
     cell->objPanelReward = ui::MakeRect(o, "Amount")->gameObject();
-    cell->objPanelReward->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -44},
-                                                               {L.cell.x - 12, 30}, {0.5f, 1});
+    cell->objPanelReward->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -8},
+                                                               {L.cell.x - 24, 34}, {0.5f, 1});
     cell->txtQuantity = ui::MakeLabel(cell->objPanelReward, "0", theme::kBody, theme::kText);
     cell->txtQuantity->bold = true;
     cell->txtQuantity->outline = theme::kOutline;
@@ -220,7 +220,7 @@ Object* BuildDailyReward(Scene& scene) {
     auto* layer = root->AddComponent<DailyRewardController>();
     layer->position = Position::Bottom;
     layer->isAllowBack = true;
-    layer->lockCanvasScale = true;
+    layer->lockCanvasScale = false;  // the base sets the reference for the orientation
     for (int i = 0; i < 2; ++i) {
         DailyRewardView* v =
             BuildView(root, i == 0 ? "Landscape" : "Portrait", i == 0 ? kLandscape : kPortrait);
