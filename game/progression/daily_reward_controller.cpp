@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -211,6 +212,15 @@ void DailyRewardController::OnWatchVideoState(ResultShowVideosReward result) {
     else
         UICanvasPopup::OpenPopup(
             "Can't load video", "Please check your internet connection", [](bool) {}, false);
+}
+
+void DailyRewardController::UpdateLayoutUI(float screenRatio, bool isLandscape) {
+    VarnokUICanvas::UpdateLayoutUI(screenRatio, isLandscape);
+    // Wider than 16:9, the height is what limits the calendar; taller than 9:16, the width.
+    if (auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>()) {
+        if (isLandscape && screenRatio > 16.0f / 9.0f) scaler->matchWidthOrHeight = 1.0f;
+        if (!isLandscape && screenRatio < 9.0f / 16.0f) scaler->matchWidthOrHeight = 0.0f;
+    }
 }
 
 void DailyRewardController::CallBackDestroy() {

@@ -67,6 +67,7 @@ class DailyRewardController : public VarnokUICanvas {
 
     void StartLayer() override;
     void ShowLayer() override;
+    void UpdateLayoutUI(float screenRatio, bool isLandscape) override;
     void CallBackDestroy() override;
 
     void OnClickClaimButton();
