@@ -22,6 +22,8 @@
 #include "game/lobby/lobby_templates.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/modes/duel_scene.h"
+#include "game/profile/counter_regen.h"
+#include "game/profile/wall_clock.h"
 #include "game/services/connectivity_setting.h"
 #include "game/services/house_advert_setting.h"
 #include "game/services/ui_watch_video.h"
@@ -42,6 +44,7 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
              "with --duel tournament: battles left, this one included (default 1: the final)"},
             {"autopilot", false,
              "developer: every human-driven duelist aims and fires by itself (offline AI rules)"},
+            {"clock-offset", true, "developer: seconds added to the wall clock (timers, days)"},
             {"check-url", true, "developer: the http(s) page the connectivity check fetches"},
             {"ads-url", true,
              "developer: the house advert's configuration address (https, or http on this "
@@ -59,6 +62,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
     RegisterHeldWeaponTemplates(templates);
+    RegisterCounterTemplate(templates);
     RegisterResultAndProgression(templates);
     RegisterLobbyTemplates(templates,
                            LobbyArt{.heroSkeleton = HeroSkeletonData,
@@ -105,6 +109,8 @@ std::optional<int> HeroOption(const engine::AppOptions& options, const std::stri
 
 std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
     SetAutopilot(options.Has("autopilot"));
+    if (options.Has("clock-offset") && !SetClockOffsetFromText(options.Get("clock-offset")))
+        return std::nullopt;
     if (options.Has("check-url") && !SetConnectivityLink(options.Get("check-url"))) {
         engine::Log::Error("--check-url wants an http:// or https:// address");
         return std::nullopt;

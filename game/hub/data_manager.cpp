@@ -7,6 +7,7 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/game_catalogues.h"
+#include "game/profile/open_chest_reset_each_day.h"
 #include "game/profile/user_profile_controller.h"
 
 namespace parabola {
@@ -43,6 +44,9 @@ void DataManager::Awake() {
     if (!eventManager) eventManager = gameObject()->AddComponent<EventManager>();
 
     prefs = PlayerPrefManager::Current();
+    // A new day starts the daily quests over, before the profile loads their progress.
+    openChestResetEachDay = gameObject()->AddComponent<OpenChestResetEachDay>();
+    openChestResetEachDay->Init([this] { ResetDailyQuestStuff(); }, prefs);
     userProfile = gameObject()->GetComponent<UserProfileController>();
     if (!userProfile) userProfile = gameObject()->AddComponent<UserProfileController>();
     userProfile->Init(this);

@@ -22,6 +22,7 @@ namespace parabola {
 
 struct GameCatalogues;
 class DataShopController;
+class OpenChestResetEachDay;
 class UserProfileController;
 
 class DataManager : public engine::Component {
@@ -35,6 +36,8 @@ class DataManager : public engine::Component {
     ObjectPoolManager* poolManger = nullptr;
     const DataShopController* dataShop = nullptr;  // the run's item catalogues
     EventManager* eventManager = nullptr;
+    // The daily reset of the daily quests, run once when the hub is created.
+    OpenChestResetEachDay* openChestResetEachDay = nullptr;
     // The player's saved progress and the store it lives in (installed by main()).
     UserProfileController* userProfile = nullptr;
     PlayerPrefManager prefs = PlayerPrefManager::Current();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "game/profile/wall_clock.h"
+
 namespace parabola {
 namespace {
 
@@ -38,7 +40,7 @@ std::optional<Moment> FromLocalWallTicks(int64_t ticksSinceYearOne) {
 }  // namespace
 
 Moment MomentNow() {
-    return std::chrono::time_point_cast<MomentTicks>(std::chrono::system_clock::now());
+    return WallClock::Now();
 }
 
 Moment LocalMoment(int year, int month, int day, int hour, int minute) {

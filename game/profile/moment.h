@@ -19,6 +19,7 @@ using Moment = std::chrono::time_point<std::chrono::system_clock, MomentTicks>;
 inline constexpr int64_t kMomentUnixEpochTicks = 621'355'968'000'000'000;
 inline constexpr int64_t kMomentMaxTicks = 3'155'378'975'999'999'999;
 
+// The game's wall clock now (WallClock::Now).
 Moment MomentNow();
 // A moment from local wall-clock fields (month 1..12), as the local time zone reads them.
 Moment LocalMoment(int year, int month, int day, int hour = 12, int minute = 0);

@@ -14,6 +14,7 @@
 #include "game/foundation/match_template_keys.h"
 #include "game/hub/data_manager.h"
 #include "game/progression/achivement_controller.h"
+#include "game/progression/daily_reward_template.h"
 #include "game/progression/ui_popup_achivement.h"
 #include "game/ui/base_button.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -139,9 +140,11 @@ Object* BuildPopUp(Scene& scene) {
 void RegisterProgressionTemplates(TemplateRegistry& registry) {
     registry.Register(LayerTemplateName(UICanvasKey::ACHIVEMENT_PANEL), BuildAchivementPanel);
     registry.Register(std::string(kTemplatePopUpAchivement), BuildPopUp);
+    RegisterDailyRewardTemplate(registry);
 }
 
 void RegisterProgressionSandboxes(SandboxRegistry& registry) {
+    RegisterDailyRewardSandbox(registry);
     registry.Register(
         "achievements", "the achievement list on the run's profile, in the screen's orientation",
         [](Scene& scene) {

@@ -1,5 +1,6 @@
-// The progression templates: the achievement list layer ("layer/ACHIVEMENT_PANEL") and the
-// match scene's achievement pop-up (kTemplatePopUpAchivement). The game's set-up calls this once.
+// The progression templates: the achievement list layer ("layer/ACHIVEMENT_PANEL"), the match
+// scene's achievement pop-up (kTemplatePopUpAchivement) and the daily reward layer. The game's
+// set-up calls this once.
 #pragma once
 
 #include "engine/core/templates.h"
@@ -11,7 +12,7 @@ class SandboxRegistry;
 namespace parabola {
 
 void RegisterProgressionTemplates(engine::TemplateRegistry& registry);
-// "achievements": the list layer over a plain backdrop, on the run's profile.
+// "achievements": the list layer over a plain backdrop, on the run's profile; "daily_reward".
 void RegisterProgressionSandboxes(engine::SandboxRegistry& registry);
 
 }  // namespace parabola
