@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/replay_session.h"
 #include "content/sandboxes.h"
 #include "engine/app/app.h"
 #include "engine/audio/sdl_audio_backend.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     gameOptions.push_back(
         {"wins", true,
          "with --temp-profile: the profile starts with N won matches (soak replays)"});
+    for (const engine::OptionSpec& spec : parabola::ReplayOptionSpecs())
+        gameOptions.push_back(spec);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());
@@ -42,6 +45,9 @@ int main(int argc, char** argv) {
         std::fputs(engine::UsageText(gameOptions).c_str(), stdout);
         return 0;
     }
+    parabola::ReplaySession replay;
+    if (int refused = 0; !replay.Prepare(argc, argv, gameOptions, *options, &refused))
+        return refused;
     // Headless runs mix into SDL's dummy device unless SDL_AUDIODRIVER names another.
     if (options->headless) engine::UseHeadlessAudioDriver();
     engine::App app(*options);
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
     std::optional<engine::DataFolderLock> lock;
     if (tempProfile) {
         store = std::make_unique<engine::PreferenceStore>(std::filesystem::path{});
+        replay.RestoreProfile(*store);
     } else {
         // One running game per data folder: a second one would overwrite the first one's
         // progress.
@@ -145,6 +152,7 @@ int main(int argc, char** argv) {
         if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
+    replay.Attach(app, *store);
     if (!app.Init()) return 1;
-    return app.Run(first);
+    return replay.Finish(app, app.Run(first));
 }
