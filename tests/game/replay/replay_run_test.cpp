@@ -25,10 +25,12 @@ struct GameRun {
     int status = -1;
 };
 
-GameRun RunGame(const std::string& args) {
+// Runs the game with its data folder in `data` (saved replays land there).
+GameRun RunGame(const std::string& args, const fs::path& data = fs::temp_directory_path()) {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
     GameRun r;
-    const std::string command = "'" + (fs::path(bin) / "parabola").string() + "' " + args + " 2>&1";
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (fs::path(bin) / "parabola").string() + "' " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 512> buf{};
@@ -178,6 +180,27 @@ TEST_F(ReplayRun, DamagedForeignAndDivergingRecordingsAreRefused) {
     EXPECT_NE(r.out.find("replay diverged at frame 179 (game time 3 s)"), std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("match ended"), std::string::npos) << "the playback stops there";
+}
+
+TEST_F(ReplayRun, SaveReplayOnTheResultLayerKeepsTheMatchAndItReplays) {
+    // The result layer's "Save replay" (left of Skip, bottom right at 1280x720), tapped twice:
+    // the second tap saves nothing more.
+    std::ofstream(File("tap.input")) << "2400 press 815 650\n2402 release 815 650\n"
+                                     << "2450 press 815 650\n2452 release 815 650\n";
+    GameRun rec = RunGame(
+        "--headless --temp-profile --duel ai_offline --autopilot --seed 7 "
+        "--input '" +
+            File("tap.input") + "'",
+        dir_);
+    ASSERT_EQ(rec.status, 0) << rec.out;
+    const fs::path saved = dir_ / "replays" / "replay-000001.replay";
+    ASSERT_TRUE(fs::exists(saved)) << rec.out;
+    EXPECT_FALSE(fs::exists(dir_ / "replays" / "replay-000002.replay"));
+    GameRun play = RunGame("--headless --replay '" + saved.string() + "'");
+    EXPECT_EQ(play.status, 0) << play.out;
+    // Up to the frame the tap ended in (2402): the match, its end and the result layer.
+    EXPECT_NE(play.out.find("match ended"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("replay ok: frames 2402 "), std::string::npos) << play.out;
 }
 
 }  // namespace
