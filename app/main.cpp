@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/game_module.h"
+#include "app/replay_session.h"
 #include "content/match_ui_sandboxes.h"
 #include "content/sandboxes.h"
 #include "content/services_sandboxes.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     gameOptions.push_back(
         {"wins", true,
          "with --temp-profile: the profile starts with N won matches (soak replays)"});
+    for (const engine::OptionSpec& spec : parabola::ReplayOptionSpecs())
+        gameOptions.push_back(spec);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());
@@ -86,6 +89,9 @@ int main(int argc, char** argv) {
         if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
+    parabola::ReplaySession replay;
+    if (int refused = 0; !replay.Prepare(argc, argv, gameOptions, *options, &refused))
+        return refused;
     // Headless runs mix into SDL's dummy device unless SDL_AUDIODRIVER names another.
     if (options->headless) engine::UseHeadlessAudioDriver();
     engine::App app(*options);
@@ -125,6 +131,7 @@ int main(int argc, char** argv) {
     std::optional<engine::DataFolderLock> lock;
     if (tempProfile) {
         store = std::make_unique<engine::PreferenceStore>(std::filesystem::path{});
+        replay.RestoreProfile(*store);
     } else {
         // One running game per data folder: a second one would overwrite the first one's
         // progress.
@@ -193,8 +200,9 @@ int main(int argc, char** argv) {
         if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
+    replay.Attach(app, *store);
     if (!app.Init()) return 1;
-    int status = app.Run(first);
+    int status = replay.Finish(app, app.Run(first));
     if (!tempProfile && store->IsDirty()) {
         // The last save failed too: the run must not look like it kept the player's progress.
         std::fprintf(stderr, "parabola: progress could not be saved (%s)\n",

@@ -20,9 +20,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // For the start-up benchmark: one byte goes to this descriptor once the first frame has
     // been drawn and presented (headless runs then draw offscreen).
     if (const char* fd = std::getenv("PARABOLA_FIRST_FRAME_FD")) firstFrameFd_ = std::atoi(fd);
-    std::unique_ptr<Clock> clock;
-    if (!options_.headless) clock = std::make_unique<SystemClock>();
-    engine_ = std::make_unique<Engine>(options_.seed, std::move(clock));
+    // A manual clock in every run: it advances by each frame's time (measured in a window),
+    // so a recording of the frame times replays the game's real time too.
+    engine_ = std::make_unique<Engine>(options_.seed);
     g_app = this;
     RegisterEngineSandboxes(sandboxes_);
 }
@@ -102,6 +102,8 @@ void App::PumpEvents() {
         if (StopRequested()) RequestQuit(0);
         return;
     }
+    // A replay plays its own input: the window's keys only steer it.
+    const bool live = !tap_ || !tap_->ReplacesInput();
     // The pointer comes in window points; the game works in drawn pixels.
     const Vec2 scale = backend_ ? backend_->PixelsPerPoint() : Vec2{1.0f, 1.0f};
     auto pixels = [scale](int x, int y) { return Vec2{float(x) * scale.x, float(y) * scale.y}; };
@@ -112,20 +114,25 @@ void App::PumpEvents() {
                 RequestQuit(0);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) in.Press(pixels(e.button.x, e.button.y));
+                if (live && e.button.button == SDL_BUTTON_LEFT)
+                    in.Press(pixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) in.Release(pixels(e.button.x, e.button.y));
+                if (live && e.button.button == SDL_BUTTON_LEFT)
+                    in.Release(pixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                in.Move(pixels(e.motion.x, e.motion.y));
+                if (live) in.Move(pixels(e.motion.x, e.motion.y));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.Back();
+                if (!live)
+                    tap_->OnLiveKey(e.key.keysym.sym);
+                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    in.Back();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    in.Reset();
+                    if (live) in.Reset();
                     if (onFocusLost) onFocusLost();
                 }
                 break;
@@ -139,6 +146,22 @@ void App::PumpEvents() {
 }
 
 bool App::RunFrame() {
+    const int steps = tap_ ? tap_->FramesPerPicture() : 1;
+    if (steps <= 0) {
+        // Held (a paused replay): the window stays live and keeps its picture.
+        PumpEvents();
+        Draw();
+        if (backend_) backend_->EndFrame();
+        SDL_Delay(10);
+        lastReal_ = 0.0;
+        return !quit_;
+    }
+    for (int i = 0; i < steps && !quit_; ++i)
+        StepOneFrame(i + 1 == steps);
+    return !quit_;
+}
+
+void App::StepOneFrame(bool draw) {
     Engine& eng = *engine_;
     eng.input.BeginFrame();
     PumpEvents();
@@ -149,27 +172,16 @@ bool App::RunFrame() {
 
     double realDelta = options_.dt;
     if (!options_.headless) {
-        double now = eng.clock().Now();
+        double now = wallClock_.Now();
         realDelta = lastReal_ > 0 ? now - lastReal_ : options_.dt;
         lastReal_ = now;
     }
+    if (tap_) realDelta = tap_->OnFrameInput(*this, realDelta);
     eng.BeginFrame(float(realDelta));
     eng.SimulateFrame();
 
     if (backend_) {
-        // Headless, only the frames someone will look at are drawn: drawing changes nothing
-        // in the simulation, and the software renderer is slow.
-        bool wanted = !options_.headless || backend_->IsWindow() || MarksFirstFrame();
-        for (auto& [f, path] : options_.screenshots)
-            wanted = wanted || f == frame_;
-        if (wanted) {
-            renderSystem_.Render(eng.scenes(), *backend_);
-            for (auto& [f, path] : options_.screenshots)
-                if (f == frame_ && !backend_->SaveScreenshot(path)) {
-                    Log::Error("could not save screenshot " + path);
-                    screenshotFailed_ = true;
-                }
-        }
+        if (draw) Draw();
         backend_->EndFrame();
         if (MarksFirstFrame()) {
             const char byte = 1;
@@ -180,15 +192,32 @@ bool App::RunFrame() {
     }
     eng.EndFrame();
     if (onFrameEnd) onFrameEnd();
+    if (tap_) tap_->OnFrameEnd(*this);
     ++frame_;
     if (options_.frames >= 0 && frame_ >= options_.frames) quit_ = true;
 
     if (!options_.headless && backend_ && !backend_->IsWindow()) SDL_Delay(1);
-    return !quit_;
+}
+
+void App::Draw() {
+    if (!backend_) return;
+    // Headless, only the frames someone will look at are drawn: drawing changes nothing
+    // in the simulation, and the software renderer is slow.
+    bool wanted = !options_.headless || backend_->IsWindow() || MarksFirstFrame();
+    for (auto& [f, path] : options_.screenshots)
+        wanted = wanted || f == frame_;
+    if (!wanted) return;
+    renderSystem_.Render(engine_->scenes(), *backend_);
+    for (auto& [f, path] : options_.screenshots)
+        if (f == frame_ && !backend_->SaveScreenshot(path)) {
+            Log::Error("could not save screenshot " + path);
+            screenshotFailed_ = true;
+        }
 }
 
 int64_t App::LastAskedFrame() const {
     int64_t last = script_ ? script_->LastFrame() : -1;
+    if (tap_) last = std::max(last, tap_->LastFrame());
     for (const auto& [f, path] : options_.screenshots)
         last = std::max(last, f);
     return last;

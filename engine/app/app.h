@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/command_line.h"
+#include "engine/app/frame_tap.h"
 #include "engine/app/sandbox.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
@@ -57,6 +58,10 @@ class App {
     // headless run that ends by itself keeps going until then.
     int64_t LastAskedFrame() const;
 
+    // A recorder or a replayer on the frame loop (not owned; nullptr for none).
+    void SetFrameTap(FrameTap* tap) { tap_ = tap; }
+    FrameTap* frameTap() const { return tap_; }
+
     // Screen to world through the main camera of the moment.
     Vec2 WorldToScreen(Vec2 world);
     // The window (or the headless target) becomes this size, as if the player had resized it.
@@ -64,6 +69,9 @@ class App {
 
   private:
     void PumpEvents();
+    // One simulated frame: input, time, simulation, the picture when `draw`, end of frame.
+    void StepOneFrame(bool draw);
+    void Draw();
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -77,7 +85,11 @@ class App {
     int exitCode_ = 0;
     bool screenshotFailed_ = false;
     int64_t frame_ = 0;
+    // The engine's clock only moves by the frame times it is given; real frame lengths are
+    // measured here, so nothing in the simulation reads the wall clock.
+    SystemClock wallClock_;
     double lastReal_ = 0.0;
+    FrameTap* tap_ = nullptr;
 };
 
 }  // namespace engine

@@ -59,6 +59,8 @@ class PreferenceStore {
     bool SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every value held (a recording's copy of the profile).
+    const PreferenceMap& values() const { return values_; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

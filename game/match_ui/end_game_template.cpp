@@ -32,17 +32,19 @@ struct Box {
 
 struct ResultLayout {
     float titleY;
-    Box hero, info, skip;
+    Box hero, info, skip, saveReplay;
 };
 
 const ResultLayout kLandscape{28,
                               {{0, 0}, {70, 150}, {500, 520}, {0, 0}},
                               {{1, 0}, {-70, 150}, {610, 430}, {1, 0}},
-                              {{1, 1}, {-70, -32}, {250, 76}, {1, 1}}};
+                              {{1, 1}, {-70, -32}, {250, 76}, {1, 1}},
+                              {{1, 1}, {-340, -32}, {250, 76}, {1, 1}}};
 const ResultLayout kPortrait{70,
                              {{0.5f, 0}, {0, 210}, {640, 440}, {0.5f, 0}},
                              {{0.5f, 0}, {0, 672}, {640, 430}, {0.5f, 0}},
-                             {{0.5f, 1}, {0, -48}, {400, 84}, {0.5f, 1}}};
+                             {{0.5f, 1}, {0, -48}, {400, 84}, {0.5f, 1}},
+                             {{0.5f, 0}, {306, 224}, {220, 56}, {1, 0}}};
 
 void Put(Component* c, const Box& b) {
     RT(c)->Place(b.anchor, b.pos, b.size, b.pivot);
@@ -241,6 +243,8 @@ EndGameView* BuildView(Object* root, const std::string& name, const ResultLayout
 
     v->btnSkip = ActionButton(o, "Skip", "Skip", theme::kPanelLight);
     Put(v->btnSkip, L.skip);
+    v->btnSaveReplay = ActionButton(o, "SaveReplay", "Save replay", theme::kPanelLight);
+    Put(v->btnSaveReplay, L.saveReplay);
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "game/hub/data_manager.h"
 #include "game/match_ui/end_game_controller.h"
 #include "game/match_ui/hero_showcase.h"
+#include "game/match_ui/match_replay_saver.h"
 #include "game/match_ui/result_pictures.h"
 #include "game/profile/user_profile_controller.h"
 #include "game/ui/ui_hub.h"
@@ -42,6 +43,9 @@ void EndGameView::Init(EndGameController* owner) {
         if (b) b->AddListener(std::move(f));
     };
     wire(btnSkip, [owner] { owner->OnClickSkip(); });
+    // Shown in a playback too (where it saves nothing), so that the playback's layer stands
+    // exactly as the recorded one did.
+    wire(btnSaveReplay, [this] { SaveReplay(); });
     wire(btnNextBattle, [owner] { owner->OnClickNextTournament(); });
     wire(btnLeaveTournament, [owner] { owner->OnClickLeaveTournament(); });
     wire(btnLeaveTournamentWhenLose, [owner] { owner->OnClickLeaveTournament(); });
@@ -143,6 +147,15 @@ void EndGameView::ShowCoinGain(int value) {
 
 void EndGameView::ShowHero(int idCharacter, const std::string& clip) {
     if (demoCharacter) demoCharacter->Play(idCharacter, clip, true);
+}
+
+void EndGameView::SaveReplay() {
+    if (!btnSaveReplay || !btnSaveReplay->interactable) return;
+    btnSaveReplay->interactable = false;
+    const bool saved = SaveMatchReplay().has_value();
+    if (engine::Object* label = btnSaveReplay->gameObject()->Find("Label"))
+        if (auto* text = label->GetComponent<engine::Text>())
+            text->text = saved ? "Replay saved" : "Not saved";
 }
 
 void EndGameView::HideSkip() {

@@ -37,6 +37,7 @@ class EndGameView : public engine::Component {
     engine::Text* txtRewardNormal = nullptr;
     engine::Button* btnOpenChest = nullptr;
     engine::Button* btnSkip = nullptr;
+    engine::Button* btnSaveReplay = nullptr;
     engine::Object* objPanelNormal = nullptr;
     engine::Text* txtReward = nullptr;
     engine::Object *objPanelTournament = nullptr, *objTournamentWin = nullptr,
@@ -65,6 +66,8 @@ class EndGameView : public engine::Component {
     // Skip hidden, or popping in (scale 0 to 1 over 0.3 s).
     void HideSkip();
     void ShowSkip();
+    // Saves the match's replay once; the button then says whether it was kept.
+    void SaveReplay();
 
   private:
     engine::TweenHandle CountTo(engine::TweenHandle running, engine::Text* text, int to,

@@ -1,0 +1,50 @@
+// Plays a recording back on the app's frame loop: each frame gets the recorded frame time, input
+// events and screen size, and the state is checked against the recorded hashes as it goes. The
+// first mismatch stops the playback and says where. In a window: space pauses, 1, 2 and 4 set
+// the speed, the back key leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/app/frame_tap.h"
+#include "engine/app/replay_file.h"
+
+namespace engine {
+
+class ReplayPlayer final : public FrameTap {
+  public:
+    ReplayPlayer(ReplayFile file, bool window);
+
+    bool ReplacesInput() const override { return true; }
+    void OnLiveKey(int key) override;
+    int FramesPerPicture() const override { return paused_ ? 0 : speed_; }
+    int64_t LastFrame() const override { return file_.frames - 1; }
+    double OnFrameInput(App& app, double dt) override;
+    void OnFrameEnd(App& app) override;
+
+    // After the run: whether every check held through the last frame. `framesRun` is how many
+    // frames the app ran.
+    bool Succeeded(int64_t framesRun) const;
+    // One line: "replay ok: ..." or where and how the playback left the recording.
+    std::string Verdict(int64_t framesRun) const;
+
+    bool paused() const { return paused_; }
+    int speed() const { return speed_; }
+    bool left() const { return left_; }
+    const ReplayFile& file() const { return file_; }
+
+  private:
+    ReplayFile file_;
+    bool window_ = false;
+    bool paused_ = false;
+    bool left_ = false;
+    int speed_ = 1;
+    size_t nextTime_ = 0, nextInput_ = 0, nextCheck_ = 0;
+    float dt_ = 0.0f;
+    std::string diverged_;
+    uint64_t finalHash_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace engine
