@@ -17,6 +17,7 @@
 #include "engine/storage/preference_store.h"
 #include "game/duel/match_records.h"
 #include "game/hub/game_catalogues.h"
+#include "game/layout_check/layout_check.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/progression/progression_templates.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     gameOptions.push_back(
         {"wins", true,
          "with --temp-profile: the profile starts with N won matches (soak replays)"});
+    gameOptions.push_back({"layout-check", true,
+                           "developer: open every layer on five window shapes, save contact "
+                           "sheets to DIR and list the layout faults (headless)"});
     for (const engine::OptionSpec& spec : parabola::ReplayOptionSpecs())
         gameOptions.push_back(spec);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
         if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
     }
+    // The layout check never opens a window.
+    if (options->Has("layout-check")) options->headless = true;
     parabola::ReplaySession replay;
     if (int refused = 0; !replay.Prepare(argc, argv, gameOptions, *options, &refused))
         return refused;
@@ -127,7 +133,8 @@ int main(int argc, char** argv) {
     }
     // Soak runs and their replays play on a throwaway profile: they must neither depend on nor
     // change the player's own progress.
-    const bool tempProfile = options->Has("temp-profile") || options->Has("soak");
+    const bool tempProfile =
+        options->Has("temp-profile") || options->Has("soak") || options->Has("layout-check");
     std::optional<engine::DataFolderLock> lock;
     if (tempProfile) {
         store = std::make_unique<engine::PreferenceStore>(std::filesystem::path{});
@@ -199,6 +206,16 @@ int main(int argc, char** argv) {
         std::printf("%s\n", parabola::SoakSummary(result).c_str());
         if (result.interrupted) return 130;
         return result.stuck == 0 && result.errors == 0 ? 0 : 1;
+    }
+    if (options->Has("layout-check")) {
+        parabola::LayoutCheckResult result = parabola::RunLayoutCheck(
+            app.engine(), options->Get("layout-check"), parabola::LayoutCheckSizes());
+        for (const std::string& line : result.faults)
+            std::printf("%s\n", line.c_str());
+        for (const auto& sheet : result.sheets)
+            std::printf("contact sheet: %s\n", sheet.string().c_str());
+        std::printf("layout faults: %zu\n", result.faults.size());
+        return result.faults.empty() ? 0 : 1;
     }
     replay.Attach(app, *store);
     if (!app.Init()) return 1;
