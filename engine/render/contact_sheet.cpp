@@ -36,8 +36,8 @@ bool ContactSheet::Add(const std::vector<Color>& pixels) {
                     b += p.b;
                     ++n;
                 }
-            cell[size_t(cy) * size_t(cellW_) + size_t(cx)] = {
-                uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 255};
+            cell[size_t(cy) * size_t(cellW_) + size_t(cx)] = {uint8_t(r / n), uint8_t(g / n),
+                                                              uint8_t(b / n), 255};
         }
     }
     cells_.push_back(std::move(cell));

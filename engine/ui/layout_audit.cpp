@@ -52,15 +52,16 @@ std::string Quoted(const std::string& text) {
 Object* PressTarget(Object* from) {
     for (Object* o = from; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && h->TakesPress())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+                h && c->enabled() && h->TakesPress())
                 return o;
     return nullptr;
 }
 
 struct TouchArea {
     Object* target = nullptr;
-    UiRect shown;    // the union of its hit graphics, clipped by masks (pixels)
-    UiRect full;     // the same without the clip
+    UiRect shown;  // the union of its hit graphics, clipped by masks (pixels)
+    UiRect full;   // the same without the clip
 };
 
 class Auditor {
@@ -140,7 +141,8 @@ class Auditor {
         float left = text.alignment == TextAlign::Left    ? box.min.x
                      : text.alignment == TextAlign::Right ? box.max.x - width
                                                           : box.center().x - width * 0.5f;
-        UiRect glyphs = Normalized(item.xform.Apply(UiRect{{left, top}, {left + width, top + height}}));
+        UiRect glyphs =
+            Normalized(item.xform.Apply(UiRect{{left, top}, {left + width, top + height}}));
         if (item.clip) glyphs = glyphs.Intersect(*item.clip);
         if (!Empty(glyphs) && !InsideSafeArea(glyphs))
             Add(o, "text " + Quoted(text.text) +
@@ -166,9 +168,9 @@ class Auditor {
         const float minPixels = o_.minTouchPoints * o_.pixelsPerPoint - o_.tolerancePixels;
         for (const TouchArea* a : shown) {
             if (!InsideSafeArea(a->shown))
-                Add(a->target, Format("touch target at %.0f,%.0f-%.0f,%.0f leaves the safe area",
-                                      a->shown.min.x, a->shown.min.y, a->shown.max.x,
-                                      a->shown.max.y));
+                Add(a->target,
+                    Format("touch target at %.0f,%.0f-%.0f,%.0f leaves the safe area",
+                           a->shown.min.x, a->shown.min.y, a->shown.max.x, a->shown.max.y));
             const Vec2 s = a->full.size();
             if (s.x < minPixels || s.y < minPixels)
                 Add(a->target, Format("touch target %.0fx%.0f pt is under %.0fx%.0f pt",
@@ -181,9 +183,8 @@ class Auditor {
                 if (IsBackdrop(*shown[j])) continue;
                 UiRect both = shown[i]->shown.Intersect(shown[j]->shown);
                 if (Empty(both, o_.tolerancePixels)) continue;
-                Add(shown[i]->target,
-                    "touch target overlaps " + PathOf(shown[j]->target, root_) +
-                        Format(" by %.0fx%.0f px", both.size().x, both.size().y));
+                Add(shown[i]->target, "touch target overlaps " + PathOf(shown[j]->target, root_) +
+                                          Format(" by %.0fx%.0f px", both.size().x, both.size().y));
             }
         }
     }

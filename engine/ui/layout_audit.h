@@ -14,7 +14,7 @@
 namespace engine {
 
 struct LayoutAuditOptions {
-    Vec2 screen{1280.0f, 720.0f};  // pixels
+    Vec2 screen{1280.0f, 720.0f};                      // pixels
     UiRect safeArea{{0.0f, 0.0f}, {1280.0f, 720.0f}};  // pixels; the window without cut-outs
     float pixelsPerPoint = 1.0f;
     float minTouchPoints = 44.0f;  // the smallest side a touch target may have

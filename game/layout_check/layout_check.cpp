@@ -21,8 +21,8 @@ namespace parabola {
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
-constexpr int kSettleFrames = 100;      // open animations are over
-constexpr int kDuelFrames = 60 * 8;     // the intro is over and the local duelist aims
+constexpr int kSettleFrames = 100;       // open animations are over
+constexpr int kDuelFrames = 60 * 8;      // the intro is over and the local duelist aims
 constexpr float kCellLongSide = 480.0f;  // pixels of a contact sheet cell's longer side
 
 struct Shot {
@@ -73,7 +73,10 @@ void DrawLabel(engine::RenderBackend& backend, const std::string& label) {
 }  // namespace
 
 std::vector<LayoutCheckSize> LayoutCheckSizes() {
-    return {{1280, 720, 1.0f}, {720, 1280, 2.0f}, {2560, 1080, 1.0f}, {1024, 768, 1.0f},
+    return {{1280, 720, 1.0f},
+            {720, 1280, 2.0f},
+            {2560, 1080, 1.0f},
+            {1024, 768, 1.0f},
             {1080, 2400, 3.0f}};
 }
 
@@ -83,8 +86,7 @@ LayoutCheckResult RunLayoutCheck(engine::Engine& engine, const std::filesystem::
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        result.faults.push_back("cannot make the folder " + folder.string() + ": " +
-                                ec.message());
+        result.faults.push_back("cannot make the folder " + folder.string() + ": " + ec.message());
         return result;
     }
     std::vector<Shot> shots;

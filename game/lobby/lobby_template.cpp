@@ -84,24 +84,27 @@ void BuildTopBar(Object* view, const LobbyLayout& L, LobbyView* v) {
     RT(bar)->pivot = {0.5f, 0};
     RT(bar)->sizeDelta = {0, 110};
     RT(bar)->anchoredPosition = {};
-    const float s = 84;
+    // Upright, a fingertip's 44 points are 88 units.
+    const float s = L.portrait ? 88.0f : 84.0f;
     v->btnSetting = RoundIconButton(bar, "Setting", theme::kPanelLight, lobby_icons::Gear(), s);
     RT(v->btnSetting)->Place({0, 0.5f}, {20, 4}, {s, s}, {0, 0.5f});
     v->btnBackToMain = RoundIconButton(bar, "Back", theme::kAccent, lobby_icons::Back(), s);
     RT(v->btnBackToMain)->Place({0, 0.5f}, {20, 4}, {s, s}, {0, 0.5f});
 
     Pill coin = BuildPill(bar, "Coins", hud_icons::Coin(), theme::kGold);
-    RT(coin.panel)->Place({0, 0.5f}, {124, 4}, {L.portrait ? 160.0f : 200.0f, 60}, {0, 0.5f});
+    RT(coin.panel)
+        ->Place({0, 0.5f}, {L.portrait ? 116.0f : 124.0f, 4}, {L.portrait ? 132.0f : 200.0f, 60},
+                {0, 0.5f});
     v->txtCoinShow = coin.text;
     v->fxCoin = coin.fx;
     Pill gem = BuildPill(bar, "Gems", hud_icons::Gem(), Color::Hex(0x7FDBFF));
-    RT(gem.panel)->Place({0, 0.5f}, {L.portrait ? 298.0f : 340.0f, 4},
+    RT(gem.panel)->Place({0, 0.5f}, {L.portrait ? 256.0f : 340.0f, 4},
                          {L.portrait ? 128.0f : 170.0f, 60}, {0, 0.5f});
     v->txtGemShow = gem.text;
     v->fxDiamond = gem.fx;
 
-    const float gap = L.portrait ? 12.0f : 18.0f;
-    const float size = L.portrait ? 72.0f : s;
+    const float gap = L.portrait ? 8.0f : 18.0f;
+    const float size = s;
     v->btnDailyQuest =
         RoundIconButton(bar, "DailyQuest", theme::kPanelLight, lobby_icons::Scroll(), size);
     RT(v->btnDailyQuest)->Place({1, 0.5f}, {-20, 4}, {size, size}, {1, 0.5f});
@@ -115,7 +118,7 @@ void BuildTopBar(Object* view, const LobbyLayout& L, LobbyView* v) {
 
     // The free 200 coins: a video badge with "FREE" and the counter while it regenerates.
     Button* watch = ui::MakeButton(bar, "WatchVideo", "", Color::Hex(0x3FA34D));
-    RT(watch)->Place({1, 0.5f}, {-20 - 2 * (size + gap), 4}, {L.portrait ? 100.0f : 150.0f, size},
+    RT(watch)->Place({1, 0.5f}, {-20 - 2 * (size + gap), 4}, {L.portrait ? 116.0f : 150.0f, size},
                      {1, 0.5f});
     HideLabel(watch);
     v->btnWatchVideo = watch;
@@ -125,7 +128,7 @@ void BuildTopBar(Object* view, const LobbyLayout& L, LobbyView* v) {
     Text* free = ui::MakeLabel(ready, "+200", theme::kBody, theme::kGold);
     free->bold = true;
     free->outline = theme::kOutline;
-    RT(free)->Stretch({54, 0}, {6, 0});
+    RT(free)->Stretch({52, 0}, {2, 0});
     v->objReceived = ready;
     v->objWatchText = free->gameObject();
     v->objAnimWatch = icon->gameObject();

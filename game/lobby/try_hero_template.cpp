@@ -54,8 +54,9 @@ void BuildView(Object* view, bool portrait, TryNewHeroView* v) {
     label->bold = true;
     label->outline = theme::kOutline;
     RT(label)->Stretch({80, 0}, {20, 0});
-    v->btnClose = RoundIconButton(p, "Close", theme::kDanger, hud_icons::Cross(), 72);
-    RT(v->btnClose)->Place({1, 0}, {16, -16}, {72, 72}, {1, 0});
+    const float close = portrait ? 88.0f : 72.0f;  // a fingertip on a phone held upright
+    v->btnClose = RoundIconButton(p, "Close", theme::kDanger, hud_icons::Cross(), close);
+    RT(v->btnClose)->Place({1, 0}, {16, -16}, {close, close}, {1, 0});
 }
 
 Object* BuildTryHero(Scene& scene) {

@@ -43,8 +43,8 @@ const ResultLayout kLandscape{28,
 const ResultLayout kPortrait{70,
                              {{0.5f, 0}, {0, 210}, {640, 440}, {0.5f, 0}},
                              {{0.5f, 0}, {0, 672}, {640, 430}, {0.5f, 0}},
-                             {{0.5f, 1}, {0, -48}, {400, 84}, {0.5f, 1}},
-                             {{0.5f, 0}, {306, 224}, {220, 56}, {1, 0}}};
+                             {{0.5f, 1}, {0, -48}, {400, 88}, {0.5f, 1}},
+                             {{0.5f, 0}, {306, 224}, {220, 88}, {1, 0}}};
 
 void Put(Component* c, const Box& b) {
     RT(c)->Place(b.anchor, b.pos, b.size, b.pivot);
@@ -143,10 +143,11 @@ void BuildNormalPanel(Object* info, EndGameView* v, bool portrait) {
         c->gameObject()->SetActive(false);
 
     const float w = portrait ? 290.0f : 280.0f;
+    const float h = portrait ? 88.0f : 76.0f;  // a fingertip on a phone held upright
     v->btnWatchVideoX4 = ActionButton(panel, "WatchVideoX4", "x4 coins", theme::kAccent);
-    RT(v->btnWatchVideoX4)->Place({0.5f, 1}, {-(w / 2 + 8), -22}, {w, 76}, {0.5f, 1});
+    RT(v->btnWatchVideoX4)->Place({0.5f, 1}, {-(w / 2 + 8), -22}, {w, h}, {0.5f, 1});
     v->btnOpenChest = ActionButton(panel, "OpenChest", "Open chest", theme::kAccentAlt);
-    RT(v->btnOpenChest)->Place({0.5f, 1}, {w / 2 + 8, -22}, {w, 76}, {0.5f, 1});
+    RT(v->btnOpenChest)->Place({0.5f, 1}, {w / 2 + 8, -22}, {w, h}, {0.5f, 1});
     // A video mark on each offer, and the chest standing on its button.
     for (Button* b : {v->btnWatchVideoX4, v->btnOpenChest}) {
         Image* mark = ui::MakePanel(b->gameObject(), "Video", Color::Hex(0xFFFFFF, 60), 10.0f);

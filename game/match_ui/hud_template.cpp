@@ -39,7 +39,7 @@ struct GroupLayout {
 // it would cover the aiming duelist's head and the angle and force read-out over it.
 const GroupLayout kLandscape{{380, 104}, 22,  26,         80, {-132, 44}, {132, 44},
                              40,         118, {770, 300}, 3,  {150, 150}, {-150, 150}};
-const GroupLayout kPortrait{{302, 100}, 14,  26,         76, {-96, 146}, {96, 146},
+const GroupLayout kPortrait{{292, 100}, 14,  26,         88, {-96, 146}, {96, 146},
                             150,        204, {690, 410}, 2,  {140, 232}, {-140, 232}};
 
 const Color kP1 = Color::Hex(0x2EC4B6);

@@ -94,7 +94,8 @@ void AchivementView::AddElement(int index, const std::string& name, const std::s
     e->txtProgress = ui::MakeLabel(progress, "", theme::kCaption, theme::kText, TextAlign::Right);
     e->txtProgress->wrap = false;
     e->txtProgress->bold = true;
-    RT(e->txtProgress)->Place({1, 0}, {0, 0}, {150, 26}, {1, 0});
+    // Wider than the bar: "10000 / 10000 damage" reaches to its left.
+    RT(e->txtProgress)->Place({1, 0}, {0, 0}, {230, 26}, {1, 0});
     Image* track = ui::MakePanel(progress, "Track", theme::kPanelInset, 8.0f);
     track->raycastTarget = false;
     track->shadow = {0, 0, 0, 0};

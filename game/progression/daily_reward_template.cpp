@@ -158,7 +158,8 @@ DailyRewardView* BuildView(Object* root, const std::string& name, const Layout& 
         ui::MakeLabel(o, "Come back every day for a new reward", theme::kBody, theme::kTextDim);
     RT(hint)->Place({0.5f, 0}, {0, portrait ? 176.0f : 84.0f}, {640, 32}, {0.5f, 0});
     view->btnBack = BackButton(o);
-    RT(view->btnBack)->Place({0, 0}, {24, portrait ? 36.0f : 20.0f}, {76, 76}, {0, 0});
+    const float back = portrait ? 88.0f : 76.0f;  // a fingertip on a phone held upright
+    RT(view->btnBack)->Place({0, 0}, {24, portrait ? 36.0f : 20.0f}, {back, back}, {0, 0});
     if (portrait) {
         view->txtCoinShow = Total(o, "Coins", Picture("icon.coin"), {0.5f, 0}, {-100, 112});
         view->txtGemShow = Total(o, "Gems", Picture("icon.gem"), {0.5f, 0}, {100, 112});

@@ -75,7 +75,9 @@ AchivementView* BuildView(Object* root, const std::string& name, const ListLayou
     view->txtEarned->wrap = false;
     RT(view->txtEarned)->Place({0.5f, 0}, {0, portrait ? 88.0f : 70.0f}, {400, 32}, {0.5f, 0});
     view->btnBack = BackButton(o);
-    RT(view->btnBack)->Place({0, 0}, {24, portrait ? 34.0f : 20.0f}, {76, 76}, {0, 0});
+    // A fingertip's 44 points on a phone held upright.
+    const float back = portrait ? 88.0f : 76.0f;
+    RT(view->btnBack)->Place({0, 0}, {24, portrait ? 34.0f : 20.0f}, {back, back}, {0, 0});
 
     ScrollView* list = ui::MakeScrollView(o, "List");
     const float top = L.headerHeight + 16.0f;

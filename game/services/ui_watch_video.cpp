@@ -132,7 +132,9 @@ engine::Object* BuildWatchVideo(engine::Scene& scene) {
         ring->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -10},
                                                                  {120, 120});
         Button* watch = ui::MakeButton(panel->gameObject(), "Watch", "Watch a video");
-        watch->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -56}, {300, 64});
+        // Portrait is a phone held upright: a fingertip's 44 points are 88 units there.
+        watch->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -56},
+                                                                  {300, i == 0 ? 64.0f : 88.0f});
         layer->views.push_back(panel->gameObject());
         layer->watchViews[i] = {watch, ring};
     }
