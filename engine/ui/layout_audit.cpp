@@ -165,7 +165,8 @@ class Auditor {
             if (a->full.min.y != b->full.min.y) return a->full.min.y < b->full.min.y;
             return a->full.min.x < b->full.min.x;
         });
-        const float minPixels = o_.minTouchPoints * o_.pixelsPerPoint - o_.tolerancePixels;
+        // Only rounding is forgiven here: a 43-point target is under 44.
+        const float minPixels = o_.minTouchPoints * o_.pixelsPerPoint - 0.5f;
         for (const TouchArea* a : shown) {
             if (!InsideSafeArea(a->shown))
                 Add(a->target,
