@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
 #include "game/effects/score_bubble.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
@@ -88,7 +90,11 @@ engine::Sequence UIPopUpAchivement::ShowPopUp() {
             dataGlobal && dataGlobal->dataShop ? dataGlobal->dataShop->GetAchivement(id) : nullptr;
         const int bonus = data ? data->coinBonus : 0;
         engine::Object* spot = PositionShow();
+
         auto* rt = spot ? spot->GetComponent<engine::RectTransform>() : nullptr;
+        // Layouts run when canvases draw; a run that draws no frame still needs the spot.
+        if (auto* canvas = spot ? spot->GetComponentInParent<engine::Canvas>() : nullptr)
+            canvas->rootCanvas()->Layout(engine::UiScreen::Size());
         UICanvasController* layers = UICanvasController::Instance();
         ScoreBubble::Bubbling(
             layers ? layers->uiCamera : nullptr, AchivementIcon(DataConfig::mapIdAchivement[id]),
