@@ -138,11 +138,16 @@ TEST_F(ScoreBubbleTest, APortraitBubbleIsPlacedInCanvasUnitsAndRemovesItselfAfte
     ASSERT_NE(b, nullptr);
     EXPECT_NEAR(b->transformChild->anchoredPosition.x, 360.0f, 1e-3f);
     EXPECT_NEAR(b->transformChild->anchoredPosition.y, 640.0f, 1e-3f);
-    engine::Object* o = b->gameObject();
+    auto bubbles = [&] {
+        int n = 0;
+        for (auto& o : scene().objects())
+            if (!o->IsDestroyed() && o->GetComponent<ScoreBubble>()) ++n;
+        return n;
+    };
     StepSeconds(1.8f);
-    EXPECT_FALSE(o->IsDestroyed());
+    EXPECT_EQ(bubbles(), 1);
     StepSeconds(0.4f);
-    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_EQ(bubbles(), 0) << "gone once its animation has played";
 }
 
 TEST_F(ScoreBubbleTest, WithoutAHubThereIsNoBubble) {
