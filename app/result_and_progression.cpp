@@ -1,6 +1,7 @@
 #include "app/result_and_progression.h"
 
 #include "content/heroes/hero_showcase_template.h"
+#include "game/effects/score_bubble.h"
 #include "game/match_ui/result_templates.h"
 #include "game/progression/progression_templates.h"
 
@@ -10,6 +11,7 @@ void RegisterResultAndProgression(engine::TemplateRegistry& registry) {
     RegisterResultTemplates(registry);
     RegisterProgressionTemplates(registry);
     RegisterHeroShowcaseTemplate(registry);
+    RegisterScoreBubbleTemplate(registry);
 }
 
 }  // namespace parabola

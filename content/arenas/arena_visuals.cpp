@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/arenas/arena_effects.h"
 #include "content/arenas/parallax_layer.h"
 #include "engine/render/renderer2d.h"
 
@@ -60,6 +61,13 @@ struct Rng {
     float Range(float a, float b) { return a + (b - a) * Next(); }
 };
 
+// What a match arena animates: clouds on the sky and smoke spots on the far or middle layer, in
+// the local space of their layer. Thumbnails pass none and draw the clouds still.
+struct LiveSpots {
+    std::vector<Vec2> clouds;
+    std::vector<Vec2> farSmoke, midSmoke;
+};
+
 // The horizontal window a layer covers and the bottom it fills down to.
 struct Window {
     float x0, x1, bottom, top;
@@ -90,7 +98,8 @@ void Profile(ShapeRenderer& r, const Window& w, float base, float amp, float wav
     r.AddPolygon(std::move(pts), c);
 }
 
-void Sky(ShapeRenderer& r, const ThemeStyle& st, const Window& w, Rng& rng, ArenaTheme theme) {
+void Sky(ShapeRenderer& r, const ThemeStyle& st, const Window& w, Rng& rng, ArenaTheme theme,
+         LiveSpots* live) {
     const int bands = 8;
     for (int i = 0; i < bands; ++i) {
         float y0 = w.bottom + (w.top - w.bottom) * i / bands;
@@ -125,6 +134,10 @@ void Sky(ShapeRenderer& r, const ThemeStyle& st, const Window& w, Rng& rng, Aren
         for (int i = 0; i < clouds; ++i) {
             float cx = w.x0 + span * (i + rng.Range(0.2f, 0.8f)) / clouds;
             float cy = rng.Range(sy - 3.0f, sy + 1.5f);
+            if (live) {
+                live->clouds.push_back({cx, cy});
+                continue;
+            }
             Color cc = C(0xFFFFFF);
             r.AddCircle({cx, cy}, 0.6f, cc).AddCircle({cx + 0.75f, cy + 0.3f}, 0.8f, cc);
             r.AddCircle({cx + 1.5f, cy}, 0.55f, cc);
@@ -147,12 +160,23 @@ void Skyline(ShapeRenderer& r, const Window& w, float base, float maxH, Color bo
     }
 }
 
+// A small cottage on the middle layer with a chimney; its smoke rises from the chimney's top.
+void Cottage(ShapeRenderer& r, float x, float y, Color wall, Color roof, LiveSpots* live) {
+    r.AddRect({x + 0.45f, y + 1.6f}, {x + 0.75f, y + 2.5f}, C(0x6A4A3A));
+    r.AddRect({x - 0.9f, y}, {x + 0.9f, y + 1.4f}, wall);
+    r.AddPolygon({{x - 1.2f, y + 1.35f}, {x + 1.2f, y + 1.35f}, {x, y + 2.35f}}, roof);
+    r.AddRect({x - 0.55f, y + 0.55f}, {x - 0.15f, y + 0.95f}, C(0xFFE08A));
+    r.AddRect({x + 0.2f, y}, {x + 0.6f, y + 0.85f}, C(0x6A4A3A));
+    if (live) live->midSmoke.push_back({x + 0.6f, y + 2.5f});
+}
+
 void Scenery(ShapeRenderer& far, ShapeRenderer& mid, const ThemeStyle& st, ArenaTheme theme,
-             const Window& wf, const Window& wm, Rng& rng) {
+             const Window& wf, const Window& wm, Rng& rng, LiveSpots* live) {
     switch (theme) {
         case ArenaTheme::Meadow:
             Profile(far, wf, 4.0f, 1.4f, 5.0f, rng, st.far);
             Profile(mid, wm, 1.8f, 1.0f, 3.5f, rng, st.mid);
+            if (live) Cottage(mid, 5.0f, 0.6f, C(0xF2E6CF), C(0xB5483A), live);
             break;
         case ArenaTheme::Desert:
             Profile(far, wf, 4.2f, 1.8f, 4.0f, rng, st.far, false, true);
@@ -173,6 +197,7 @@ void Scenery(ShapeRenderer& far, ShapeRenderer& mid, const ThemeStyle& st, Arena
                                 {x, y + 0.95f * h}},
                                C(0xFFFFFF));
             }
+            if (live) Cottage(mid, -4.0f, 0.8f, C(0x9A6A44), C(0xF6FAFF), live);
             break;
         }
         case ArenaTheme::NightCity:
@@ -193,11 +218,13 @@ void Scenery(ShapeRenderer& far, ShapeRenderer& mid, const ThemeStyle& st, Arena
             far.AddPolygon(
                 {{cx - 0.4f, 8.1f}, {cx + 0.3f, 8.1f}, {cx - 2.5f, 2.0f}, {cx - 3.4f, 2.0f}},
                 C(0xE0502A, 200));
+            // The match's crater smokes; a still picture shows a few puffs instead.
+            if (live) live->farSmoke.push_back({cx, 8.4f});
             for (int i = 0; i < 5; ++i) {
                 float r = 0.7f + 0.25f * i, y = 9.3f + i * 0.9f;
                 if (y + r > wf.top) break;
-                far.AddCircle({cx + rng.Range(-1.0f, 2.5f), y}, r,
-                              C(0x4A3A3A, uint8_t(170 - 25 * i)));
+                const float px = cx + rng.Range(-1.0f, 2.5f);
+                if (!live) far.AddCircle({px, y}, r, C(0x4A3A3A, uint8_t(170 - 25 * i)));
             }
             Profile(far, wf, 2.2f, 0.9f, 4.0f, rng, engine::LerpColor(st.far, st.mid, 0.5f), true);
             Profile(mid, wm, 1.0f, 0.9f, 3.0f, rng, st.mid, true);
@@ -334,10 +361,12 @@ void Fill(engine::Scene& scene, engine::Object* root, const ArenaData& a, bool p
         mid = {-48.0f, 52.0f, -16.0f, 22.0f};
     }
     ShapeRenderer* skyR = Layer(scene, root, "Sky", arena_layer::kSky);
-    Sky(*skyR, st, sky, rng, a.theme);
+    LiveSpots spots;
+    LiveSpots* live = parallax ? &spots : nullptr;
+    Sky(*skyR, st, sky, rng, a.theme, live);
     ShapeRenderer* farR = Layer(scene, root, "Far", arena_layer::kFar);
     ShapeRenderer* midR = Layer(scene, root, "Mid", arena_layer::kMid);
-    Scenery(*farR, *midR, st, a.theme, far, mid, rng);
+    Scenery(*farR, *midR, st, a.theme, far, mid, rng, live);
     ShapeRenderer* nearR = Layer(scene, root, "Near", arena_layer::kNear);
     NearProps(*nearR, a, st, world, rng);
     ShapeRenderer* platR = Layer(scene, root, "Platforms", arena_layer::kPlatforms);
@@ -352,6 +381,14 @@ void Fill(engine::Scene& scene, engine::Object* root, const ArenaData& a, bool p
         follow(skyR, 1.0f, 0.0f, a.offset);
         follow(farR, 0.8f, 0.3f, 0.0f);
         follow(midR, 0.55f, 0.15f, 0.0f);
+        const float cloudSize[] = {1.0f, 1.3f, 0.8f};
+        for (size_t i = 0; i < spots.clouds.size(); ++i)
+            AddDriftingCloud(scene, skyR->gameObject(), spots.clouds[i], sky.x0 - 3.0f,
+                             sky.x1 + 1.0f, cloudSize[i % 3], C(0xFFFFFF, 235));
+        for (Vec2 at : spots.farSmoke)
+            AddSmoke(scene, farR->gameObject(), at, arena_layer::kFar, 2.4f, C(0x5A4A48, 200));
+        for (Vec2 at : spots.midSmoke)
+            AddSmoke(scene, midR->gameObject(), at, arena_layer::kMid, 0.7f, C(0xE8E8EE, 210));
     }
 }
 

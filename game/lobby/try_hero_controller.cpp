@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
+#include "game/effects/skeleton_animation_sequence.h"
 #include "game/hub/data_manager.h"
 #include "game/lobby/hero_showcase_graphic.h"
 #include "game/lobby/new_lobby_controller.h"
@@ -72,7 +73,12 @@ void TryHeroController::ShowLayer() {
         if (v->txtCharacterName) v->txtCharacterName->text = hero ? hero->nameItem : "";
         if (v->demoGraphic) {
             v->demoGraphic->SetHero(idRandom);
-            v->demoGraphic->PlayAnim("idle", true);
+            // The hero is known only now, so its opening cheer starts here too.
+            if (auto* sequence =
+                    v->demoGraphic->gameObject()->GetComponent<SkeletonAnimationSequence>())
+                sequence->Play();
+            else
+                v->demoGraphic->PlayAnim("idle", true);
         }
     }
 }

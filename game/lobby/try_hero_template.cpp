@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_factory.h"
+#include "game/effects/skeleton_animation_sequence.h"
 #include "game/lobby/hero_showcase_graphic.h"
 #include "game/lobby/lobby_icons.h"
 #include "game/lobby/lobby_template_parts.h"
@@ -35,6 +36,11 @@ void BuildView(Object* view, bool portrait, TryNewHeroView* v) {
                          ->gameObject()
                          ->AddComponent<HeroShowcaseGraphic>();
     RT(v->demoGraphic)->Place({0.5f, 1}, {0, -24}, {stageH * 0.5f, stageH - 48}, {0.5f, 1});
+    // The offered hero cheers once, then idles.
+    auto* sequence = v->demoGraphic->gameObject()->AddComponent<SkeletonAnimationSequence>();
+    sequence->startAnim = "victory";
+    sequence->loopAnim = "idle";
+    sequence->graphic = &v->demoGraphic->animDemoCharacter;
     v->txtCharacterName = ui::MakeLabel(p, "", theme::kHeading + 4, theme::kText);
     v->txtCharacterName->bold = true;
     v->txtCharacterName->outline = theme::kOutline;

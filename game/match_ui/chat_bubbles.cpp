@@ -6,21 +6,13 @@
 #include "engine/core/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/ui_factory.h"
+#include "game/effects/auto_hide_object.h"
 #include "game/match_ui/chat_ids.h"
 #include "game/match_ui/hud_icons.h"
 
 namespace parabola {
 
 using namespace engine;
-
-void ChatBubbleAutoHide::OnEnable() {
-    StartSequence(HideLater());
-}
-
-engine::Sequence ChatBubbleAutoHide::HideLater() {
-    co_await Wait{timeHide};
-    gameObject()->SetActive(false);
-}
 
 namespace {
 
@@ -82,7 +74,7 @@ Object* BuildBubble(Scene& scene, int idChat) {
     }
     AddPop(root, body);
     root->AddComponent<BubblePop>();
-    root->AddComponent<ChatBubbleAutoHide>();
+    root->AddComponent<AutoHideObject>()->timeHide = 2.5f;
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,15 @@ void AchivementIconGraphic::Draw(engine::UiPainter& p, const engine::UiRect& rec
     } else {
         p.FillPolygon(Star(medal, r * 0.6f, r * 0.26f), ink);
     }
+}
+
+std::function<void(engine::UiPainter&, const engine::UiRect&, engine::Color)> AchivementIcon(
+    int index) {
+    auto badge = std::make_shared<AchivementIconGraphic>();
+    badge->index = index;
+    return [badge](engine::UiPainter& p, const engine::UiRect& r, engine::Color) {
+        badge->Draw(p, r);
+    };
 }
 
 }  // namespace parabola

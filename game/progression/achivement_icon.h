@@ -2,6 +2,8 @@
 // star, and the tier number for tiered families. Inactive badges are drawn in greys.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/graphic.h"
 
 namespace parabola {
@@ -18,5 +20,9 @@ class AchivementIconGraphic : public engine::UiGraphic {
 
     void Draw(engine::UiPainter& painter, const engine::UiRect& rect) override;
 };
+
+// The earned badge of an achievement index as an image icon (for bubbles).
+std::function<void(engine::UiPainter&, const engine::UiRect&, engine::Color)> AchivementIcon(
+    int index);
 
 }  // namespace parabola

@@ -1,12 +1,18 @@
 #include "game/progression/ui_popup_achivement.h"
 
+#include <string>
+
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
+#include "game/effects/score_bubble.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/hub/data_manager.h"
 #include "game/profile/data_shop_controller.h"
 #include "game/profile/user_profile_controller.h"
-#include "game/progression/achivement_bubble.h"
+#include "game/progression/achivement_icon.h"
 #include "game/ui/popup_anchor.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_hub.h"
@@ -82,9 +88,20 @@ engine::Sequence UIPopUpAchivement::ShowPopUp() {
         const int id = listQueue.front();
         const AchivementShopData* data =
             dataGlobal && dataGlobal->dataShop ? dataGlobal->dataShop->GetAchivement(id) : nullptr;
-        MakeAchivementBubble(PositionShow(), DataConfig::mapIdAchivement[id],
-                             data ? data->nameItem : "Achievement", data ? data->coinBonus : 0);
-        co_await engine::Wait{AchivementBubble::kLifetime};
+        const int bonus = data ? data->coinBonus : 0;
+        engine::Object* spot = PositionShow();
+
+        auto* rt = spot ? spot->GetComponent<engine::RectTransform>() : nullptr;
+        // Layouts run when canvases draw; a run that draws no frame still needs the spot.
+        if (auto* canvas = spot ? spot->GetComponentInParent<engine::Canvas>() : nullptr)
+            canvas->rootCanvas()->Layout(engine::UiScreen::Size());
+        UICanvasController* layers = UICanvasController::Instance();
+        ScoreBubble::Bubbling(
+            layers ? layers->uiCamera : nullptr, AchivementIcon(DataConfig::mapIdAchivement[id]),
+            data ? data->nameItem : "Achievement",
+            bonus > 0 ? "+ " + std::to_string(bonus) + " coins" : "Achievement earned",
+            rt ? rt->screenRect().center() : engine::Vec2{});
+        co_await engine::Wait{2.0f};
         listQueue.pop_front();
     }
 }

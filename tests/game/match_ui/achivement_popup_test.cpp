@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/effects/score_bubble.h"
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/scene_names.h"
 #include "game/profile/data_shop_controller.h"
-#include "game/progression/achivement_bubble.h"
 #include "tests/game/match_ui/result_fixture.h"
 
 namespace parabola::testing {
@@ -27,7 +27,7 @@ class PopUpTest : public ResultTest {
     int Bubbles() {
         int n = 0;
         for (auto& o : engine.scenes().active().objects())
-            if (!o->IsDestroyed() && o->GetComponent<AchivementBubble>()) ++n;
+            if (!o->IsDestroyed() && o->GetComponent<ScoreBubble>()) ++n;
         return n;
     }
     int Bonus(A a) { return hub()->dataShop->GetAchivement(static_cast<int>(a))->coinBonus; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/effects/auto_hide_object.h"
 #include "game/match_ui/chat_bubbles.h"
 #include "game/match_ui/chat_ids.h"
 #include "tests/game/match_ui/hud_fixture.h"
@@ -204,7 +205,7 @@ TEST_F(ChatTest, BubblesAreReusedOnceTheyHideThemselves) {
     EXPECT_NE(b, a);
     hud->ShowChat(1, b);
     EXPECT_EQ(chat->dictObjChat[3].size(), 2u);
-    const float hideAfter = a->GetComponent<ChatBubbleAutoHide>()->timeHide;
+    const float hideAfter = a->GetComponent<AutoHideObject>()->timeHide;
     StepSeconds(hideAfter + 0.1f);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(b->activeSelf());
