@@ -124,6 +124,7 @@ void GamePlaySceneBirdState::EndMatch() {
     if (isMatchOver) return;
     isMatchOver = true;
     isEndGame = true;
+    ReportHuntEnd(sceneBirdController);  // the hunt's own pay-outs, before the result adds any
     if (UICanvasController* layers = UICanvasController::Instance())
         layers->ShowLayer(UICanvasKey::END_GAME_PANEL);
     DataManager* hub = DataManager::instance;
@@ -133,7 +134,6 @@ void GamePlaySceneBirdState::EndMatch() {
         if (stored < hub->BirdOrAppleInMatch)
             hub->userProfile->AddQuantityDaiyQuest(id, hub->BirdOrAppleInMatch - stored);
     }
-    ReportHuntEnd(sceneBirdController);
 }
 
 void SceneBirdsStateController::Init() {
