@@ -5,13 +5,24 @@
 #include "engine/render/renderer2d.h"
 #include "game/birds/camera_bird_controller.h"
 #include "game/birds/scene_birds_controller.h"
-#include "game/duel/scene_state_controller.h"
 #include "game/duel/scene_game_manager.h"
+#include "game/duel/scene_state_controller.h"
 #include "game/foundation/game_modes.h"
 #include "game/hub/data_manager.h"
+#include "game/hub/placeholder_screen.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
+namespace {
+
+// Stands in for the layer manager when the HUD's template is not registered (bare test
+// engines): it notes the first layer the hub names and draws nothing.
+class BirdsLayerPlaceholder : public PlaceholderScreen {
+  public:
+    void DrawScreen(engine::RenderBackend&) override {}
+};
+
+}  // namespace
 
 void BuildBirdsScene(engine::Scene& scene) {
     CreateDataHub(scene);
@@ -20,8 +31,12 @@ void BuildBirdsScene(engine::Scene& scene) {
         hub->type_mode = static_cast<int>(TYPE_MODE::BIRDS);
         hub->fisrtLayer = first_layer::INGAME_UI_BIRD;
     }
-    auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
-    layers->data = DataUICanvas::FromRegistry();
+    if (engine::Engine::Current().templates.Has(LayerTemplateName(UICanvasKey::INGAME_UI_BIRD))) {
+        auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+        layers->data = DataUICanvas::FromRegistry();
+    } else {
+        scene.CreateObject("Placeholder")->AddComponent<BirdsLayerPlaceholder>();
+    }
 
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();

@@ -93,9 +93,8 @@ void GamePlaySceneBirdState::TickClock(float dt) {
         EndMatch();
     } else if (UICanvasController* layers = UICanvasController::Instance()) {
         layers->ShowLayer(UICanvasKey::WATCH_VIDEOS);
-    } else {
-        WatchedVideoRespawn(false);  // no layers to offer it on
     }
+    // Either way play stays stopped until the offer's answer arrives on the bus.
 }
 
 void GamePlaySceneBirdState::UpdateTimeBird(int seconds) {
