@@ -17,8 +17,8 @@ void IntroCameraBirdState::StartState() {
 
 void IntroCameraBirdState::UpdateState() {
     if (!running_) return;
-    const float t =
-        std::clamp(float(engine::Engine::Current().time.time - startedAt_) / timeZoomIn, 0.0f, 1.0f);
+    const float t = std::clamp(float(engine::Engine::Current().time.time - startedAt_) / timeZoomIn,
+                               0.0f, 1.0f);
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     cameraController->SetSize(sizeFrom + (sizeTo - sizeFrom) * eased);
 }
