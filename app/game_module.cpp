@@ -13,11 +13,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ai/autopilot.h"
+#include "game/birds/birds_scene.h"
+#include "game/birds/ui_in_game_bird_template.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/hero_ids.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
-#include "game/hub/placeholder_screen.h"
 #include "game/hub/scene_start_manager.h"
 #include "game/lobby/lobby_templates.h"
 #include "game/match_ui/match_ui_templates.h"
@@ -59,6 +60,7 @@ void RegisterGame(engine::App& app) {
 
 void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterMatchUiTemplates(templates);
+    RegisterBirdsTemplates(templates);
     RegisterWatchVideoTemplate(templates);
     RegisterPopupTemplate(templates);
     RegisterHeldWeaponTemplates(templates);
@@ -78,10 +80,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(std::string(kSceneStart), BuildSceneStart);
     scenes.Register(std::string(kSceneLobby), BuildLobbyScene);
     scenes.Register(std::string(kSceneAIOffline), BuildDuelScene);
-    scenes.Register(std::string(kSceneBirds), [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Birds", "The hunt is being built",
-                              engine::Color::Hex(0x4A6FA5));
-    });
+    scenes.Register(std::string(kSceneBirds), BuildBirdsScene);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/arenas/arena_catalogue.h"
 #include "content/arenas/arena_visuals.h"
+#include "content/birds/birds_art.h"
 #include "content/heroes/duelist_template.h"
 #include "content/heroes/weapon_shapes.h"
 #include "game/duel/duel_content.h"
@@ -16,6 +17,7 @@ void InstallGameContent() {
     duel.arenasFull = &ListArenasFull();
     duel.buildArenaVisuals = BuildArenaVisuals;
     duel.buildDuelist = BuildDuelistTemplate;
+    InstallBirdsContent();
 
     ProjectileLooks& looks = ProjectileLooks::Get();
     looks.draw = [](engine::Painter& painter, int weaponIndex) {

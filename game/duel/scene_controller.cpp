@@ -32,6 +32,10 @@ using namespace match_keys;
 
 SceneController::~SceneController() = default;
 
+std::unique_ptr<SceneStateController> SceneController::MakeSceneStateController() {
+    return std::make_unique<SceneStateController>();
+}
+
 int SceneController::TypeMode() const {
     return dataManager ? dataManager->type_mode : static_cast<int>(TYPE_MODE::AI_OFFLINE);
 }
@@ -41,7 +45,7 @@ void SceneController::Init(CameraController* camera) {
     dataManager = DataManager::instance;
     cameraController = camera;
     InitMap();
-    ownedSceneState_ = std::make_unique<SceneStateController>();
+    ownedSceneState_ = MakeSceneStateController();
     sceneStateController = ownedSceneState_.get();
     sceneStateController->sceneController = this;
     sceneStateController->Init();

@@ -77,6 +77,8 @@ class SceneController : public engine::Component {
     }
     engine::Object* MakeDuelistObject(int idCharacter);
     void InitPlayer(PlayerController* player, int idPlayer, int idCharacter);
+    // The scene machine this kind of match runs (the birds hunt has its own play state).
+    virtual std::unique_ptr<SceneStateController> MakeSceneStateController();
     // Magnitude of the world gravity the projectiles fall by.
     float GravityMagnitude() const;
 

@@ -1,6 +1,6 @@
 #include "game/weapons/weapon_public.h"
 
-#include "game/weapons/weapon_controller.h"
+#include "game/weapons/bird_weapons.h"
 
 namespace parabola {
 
@@ -14,9 +14,7 @@ void WeaponPublic::Init(const WeaponShopData& weaponData, int index, int id) {
 }
 
 WeaponController* WeaponPublic::AttachController() {
-    // The birds mode's plain weapon flies by the same rules as the duel's.
-    if (auto* existing = gameObject()->GetComponent<WeaponController>()) return existing;
-    return gameObject()->AddComponent<WeaponController>();
+    return AttachForMode<WeaponController, WeaponBirdController>(*gameObject(), IsBirdsMode());
 }
 
 }  // namespace parabola

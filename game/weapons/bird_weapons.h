@@ -1,0 +1,31 @@
+// The birds-hunt controllers of the heroes whose weapons exist so far, and of the plain weapon.
+// A hero's controller is its duel controller under one of the birds patterns (bird_weapon.h);
+// a hero with a birds rule of its own overrides it here.
+#pragma once
+
+#include "game/weapons/bird_weapon.h"
+#include "game/weapons/direct_hit_skill_weapons.h"
+#include "game/weapons/direct_hit_weapons.h"
+
+namespace parabola {
+
+// A weapon whose record is the plain WeaponPublic.
+class WeaponBirdController : public PlainBirdWeapon<WeaponController> {};
+
+class ArcherWeaponBridController : public PlainBirdWeapon<ArcherWeaponController> {};
+class PantheonWeaponBirdController : public PlainBirdWeapon<PantheonWeaponController> {};
+class VegetaWeaponBirdController : public PlainBirdWeapon<VegetaWeaponController> {};
+class DeadpoolWeaponBirdController : public PlainBirdWeapon<DeadpoolWeaponController> {};
+class GrootWeaponBirdController : public PlainBirdWeapon<GrootWeaponController> {};
+// Reverse and lift still answer a tap.
+class CaptainWeaponBridController : public PlainBirdWeapon<CaptainWeaponController> {};
+// The dash still answers a tap.
+class BlackPantherWeaponBirdController : public PlainBirdWeapon<BlackPantherWeaponController> {};
+
+// No skill in the hunt: the trident flies as a plain projectile and ignores taps.
+class AquamanWeaponBirdController : public PlainBirdWeapon<AquamanWeaponController> {
+  public:
+    void Tick() override { WeaponController::Tick(); }
+};
+
+}  // namespace parabola
