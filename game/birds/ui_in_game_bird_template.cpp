@@ -103,7 +103,7 @@ Button* PauseButton(Object* group, Vec2 pos) {
     Image* icon = IconImage(b->gameObject(), "Icon", hud_icons::Pause(), theme::kText);
     RT(icon)->Stretch({20, 20}, {20, 20});
     b->gameObject()->AddComponent<ButtonSound>();
-    RT(b)->Place({0, 0}, pos, {80, 80}, {0, 0});
+    RT(b)->Place({0, 0}, pos, {88, 88}, {0, 0});  // 44 points on a phone held upright
     return b;
 }
 
@@ -145,7 +145,7 @@ void BuildCountdown(Object* group, BirdHudView& v) {
 
 void BuildGroup(Object* group, const BirdHudLayout& L, BirdHudView& v, UIInGameBird* hud) {
     Pill clock =
-        BuildPill(group, "Clock", L.clockPos, {210, 80}, 56.0f, ClockIcon(), theme::kGold, {});
+        BuildPill(group, "Clock", L.clockPos, {270, 80}, 56.0f, ClockIcon(), theme::kGold, {});
     Pill kills = BuildPill(group, "Kills", L.killPos, {150, 60}, theme::kHeading, BirdIcon(),
                            theme::kText, {});
     Pill coin = BuildPill(group, "Coins", L.coinPos, {156, 44}, theme::kBody + 2, hud_icons::Coin(),
