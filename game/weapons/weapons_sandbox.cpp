@@ -70,6 +70,8 @@ class SandboxDuelist : public engine::Component, public WeaponDuelist {
     void TakeHit(WeaponController&, float, const WeaponShopData*, int, bool) override {
         struckAt = time().time;
     }
+    void TakeSilentHit(float, const WeaponShopData*, int) override { struckAt = time().time; }
+    void HoldStillWhenFalling() override {}
     void ShowBoneBlood(int) override {}
     engine::Object* BodyPartObject(TypeHit) const override { return nullptr; }
     const std::vector<engine::Object*>* FxBlood() const override { return nullptr; }
