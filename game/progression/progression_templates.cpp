@@ -141,6 +141,8 @@ void RegisterProgressionTemplates(TemplateRegistry& registry) {
     registry.Register(LayerTemplateName(UICanvasKey::ACHIVEMENT_PANEL), BuildAchivementPanel);
     registry.Register(std::string(kTemplatePopUpAchivement), BuildPopUp);
     RegisterDailyRewardTemplate(registry);
+    RegisterDailyQuestTemplate(registry);
+    RegisterOpenChestTemplate(registry);
 }
 
 void RegisterProgressionSandboxes(SandboxRegistry& registry) {
