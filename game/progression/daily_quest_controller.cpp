@@ -91,9 +91,12 @@ void DailyQuestController::StartLayer() {
         if (!v.elementUI || !v.parentQuest) return;
         for (size_t i = 0; i < listQuestData.size(); ++i) {
             DailyQuestUIElement row = v.elementUI(v.parentQuest, listQuestData[i], int(i));
-            for (size_t k = 0; k < row.items.size() && k < listQuestData[i].baseDataGift.size();
-                 ++k)
-                FillItem(row.items[k], listQuestData[i].baseDataGift[k]);
+            const auto& reward = listQuestData[i].baseDataGift;
+            for (size_t k = 0; k < row.items.size(); ++k) {
+                Show(row.items[k].imgBaseItem, k < reward.size());
+                Show(row.items[k].txtAmount, k < reward.size());
+                if (k < reward.size()) FillItem(row.items[k], reward[k]);
+            }
             const int index = int(i);
             if (row.btnComplete)
                 row.btnComplete->AddListener([this, index] { OnClickComplete(index, false); });

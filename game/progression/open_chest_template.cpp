@@ -116,6 +116,7 @@ void BuildView(Object* root, OpenChestController& layer, OpenChestView& v, const
     RT(arrow)->Place({0.5f, 1}, {0, 14}, {32, 28});
     // The pointer's own copy of the reward under it, shown beside the strip.
     v.imgPointer = widgets::MakeImage(o, "PointerIcon");
+    v.imgPointer->shape = ImageShape::Icon;
     RT(v.imgPointer)->Place({0.5f, 0}, {-40, L.stripTop + 230}, {56, 56});
     v.txtQuantity = ui::MakeLabel(o, "", theme::kHeading, theme::kGold, TextAlign::Left);
     v.txtQuantity->bold = true;
