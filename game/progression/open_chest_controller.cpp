@@ -142,7 +142,7 @@ void OpenChestController::MoveStripTo(float cell) {
     listOpenChestView.ForBoth([&](OpenChestView& v) {
         if (auto* rt =
                 v.transParent ? v.transParent->GetComponent<engine::RectTransform>() : nullptr)
-            rt->anchoredPosition.x = -cell * v.cellWidth;
+            rt->anchoredPosition.x = -(cell + 0.5f) * v.cellWidth;
     });
 }
 
@@ -205,7 +205,7 @@ engine::Sequence OpenChestController::Opening() {
         Show(v.imgChestClosed, false);
         Show(v.imgChestOpen, true);
         Show(v.objEffectCoin, true);
-        Scale(v.objChest, 1.2f);
+        Scale(v.objChest, 1.08f);
     });
     UiSoundPlayer::Play("UIComplete");
     co_await engine::Wait{1.0f};

@@ -27,7 +27,7 @@ struct ChestLayout {
     bool portrait;
 };
 
-const ChestLayout kLandscape{{1280, 720}, 96, 230, 390, 1100, false};
+const ChestLayout kLandscape{{1280, 720}, 110, 200, 390, 1100, false};
 const ChestLayout kPortrait{{720, 1280}, 230, 300, 640, 680, true};
 constexpr float kCell = 140;
 
@@ -79,7 +79,7 @@ void BuildView(Object* root, OpenChestController& layer, OpenChestView& v, const
     RT(v.imgChestOpen)->Stretch({20, 20}, {20, 20});
     v.objEffectCoin = widgets::MakeImage(v.objChest, "Burst")->gameObject();
     widgets::Icon(v.objEffectCoin->GetComponent<Image>(), "chest.burst");
-    v.objEffectCoin->GetComponent<RectTransform>()->Stretch({-40, -40}, {-40, -40});
+    v.objEffectCoin->GetComponent<RectTransform>()->Stretch({-24, -24}, {-24, -24});
 
     // The strip under a pointer.
     Image* panel = ui::MakePanel(o, "Strip", theme::kPanel, 20);
@@ -90,7 +90,8 @@ void BuildView(Object* root, OpenChestController& layer, OpenChestView& v, const
     mask->Stretch({10, 10}, {10, 10});
     mask->gameObject()->AddComponent<RectMask>();
     Object* strip = ui::MakeRect(mask->gameObject(), "Cells")->gameObject();
-    // Cell 0's centre sits under the pointer at offset 0.
+    // Cell i's centre is (i + 0.5) cells from the strip's left edge; the controller moves the
+    // strip so that the cell it names sits under the pointer.
     strip->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {-kCell * 0.5f, 0}, {kCell * 30, 160},
                                                 {0, 0.5f});
     v.transParent = strip;
