@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -159,7 +160,13 @@ void DailyQuestController::SetState() {
                 rt->anchoredPosition.y = y;
             y += v.rowHeight + v.rowGap;
             if (row.imgFiller) row.imgFiller->fillAmount = QuestFill(*profile, quest);
-            if (row.btnComplete) row.btnComplete->SetInteractive(done);
+            if (row.btnComplete) {
+                row.btnComplete->SetInteractive(done);
+                // A switched-off button keeps its last tint: show it greyed until the quest is
+                // done.
+                if (engine::Button* b = row.btnComplete->btnClicker; b && b->targetGraphic)
+                    b->targetGraphic->tint = done ? b->normalTint : b->disabledTint;
+            }
             Show(row.btnClaimx2, done);
             Show(row.objNotify, done);
             if (row.txtProcess)

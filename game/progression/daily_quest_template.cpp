@@ -148,7 +148,8 @@ void BuildView(Object* root, DailyQuestController& layer, DailQuestView& view,
         gift.btReceiveGift = widgets::MakeBaseButton(b, "Gift" + std::to_string(i), "",
                                                      theme::kPanelLight, theme::kBody);
         RT(gift.btReceiveGift)
-            ->Place({0, 0}, {x, 10}, {120, L.portrait ? 140.0f : 78.0f}, {0.5f, 0});
+            ->Place({0, 0}, {x, 10}, {L.portrait ? 120.0f : 150.0f, L.portrait ? 140.0f : 78.0f},
+                    {0.5f, 0});
         gift.root = gift.btReceiveGift->gameObject();
         gift.imgButton = gift.root->GetComponent<Image>();
         Object* g = gift.root;
@@ -157,7 +158,7 @@ void BuildView(Object* root, DailyQuestController& layer, DailQuestView& view,
         RT(gift.txtTarget)->Place({0.5f, 1}, {0, -14}, {100, 24}, {0.5f, 0.5f});
         for (int k = 0; k < 2; ++k) {
             const Vec2 at =
-                L.portrait ? Vec2{-20, 28.0f + float(k) * 44} : Vec2{-44 + float(k) * 56, 28};
+                L.portrait ? Vec2{-20, 28.0f + float(k) * 44} : Vec2{-58 + float(k) * 72, 28};
             gift.items.push_back(Item(g, {0.5f, 0}, at, 30));
             gift.items.back().txtAmount->fontSize = theme::kCaption + 1;
         }
