@@ -7,6 +7,9 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/game_catalogues.h"
+#include "game/profile/chest_rule.h"
+#include "game/profile/daily_quest_rule.h"
+#include "game/profile/data_shop_controller.h"
 #include "game/profile/open_chest_reset_each_day.h"
 #include "game/profile/user_profile_controller.h"
 
@@ -50,6 +53,9 @@ void DataManager::Awake() {
     userProfile = gameObject()->GetComponent<UserProfileController>();
     if (!userProfile) userProfile = gameObject()->AddComponent<UserProfileController>();
     userProfile->Init(this);
+    // A chest whose opening was cut short last time: its drawn reward is paid now, once.
+    if (dataShop && ResolveChest(*userProfile, prefs, dataShop->listDataOpenChest, 1))
+        engine::Log::Info("chest: paid the chest left open when the game last stopped");
     if (onHubCreated) onHubCreated(*this);
 }
 
@@ -72,6 +78,7 @@ void DataManager::ResetDailyQuestStuff() {
     if (dataShop)
         for (const DailyQuestData& quest : dataShop->listDailyQuestData)
             prefs.SetReceivedGift(quest.id, false);
+    if (dataShop) ResetPointGifts(prefs, dataShop->dailyGiftPoint);
     for (const auto& [typeId, index] : DataConfig::HASH_ID_DAILY_QUEST.entries())
         prefs.SetQuantityDailyQuest(typeId, 0);
     if (userProfile) userProfile->dataPlayer.listQuestData.clear();

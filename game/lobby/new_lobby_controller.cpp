@@ -15,6 +15,7 @@
 #include "game/lobby/lobby_scroll_view.h"
 #include "game/lobby/lobby_view.h"
 #include "game/lobby/try_hero_controller.h"
+#include "game/profile/daily_quest_rule.h"
 #include "game/profile/data_shop_controller.h"
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
@@ -154,8 +155,7 @@ void NewLobbyController::ShowLayer() {
             PlayVoice(id);
         }
     }
-    // No daily quests yet, so nothing is finished to claim.
-    ForEachLobbyView([](LobbyView* v) { v->SetDailyQuestNotiState(false); });
+    RefreshDailyQuestBadge();
     UpdateFreeChestState();
     UpdateWatchVideoState();
     if (DataManager* hub = Hub()) StartShowcase(hub->listIDCharacterPlayer[0]);
@@ -164,7 +164,15 @@ void NewLobbyController::ShowLayer() {
 }
 
 void NewLobbyController::ReloadLayer() {
-    ForEachLobbyView([](LobbyView* v) { v->SetDailyQuestNotiState(false); });
+    RefreshDailyQuestBadge();
+}
+
+void NewLobbyController::RefreshDailyQuestBadge() {
+    DataManager* hub = Hub();
+    const bool done =
+        hub && hub->userProfile && hub->dataShop &&
+        IsHaveAnyQuestDone(*hub->userProfile, hub->prefs, hub->dataShop->listDailyQuestData);
+    ForEachLobbyView([done](LobbyView* v) { v->SetDailyQuestNotiState(done); });
 }
 
 void NewLobbyController::UpdateEachSecond() {

@@ -106,6 +106,8 @@ class NewLobbyController : public VarnokUICanvas {
     void PickRandomOpponent();
     void Unlock();
     void UpdateFreeChestState();
+    // The quests button's badge: some daily quest is done and waits to be claimed.
+    void RefreshDailyQuestBadge();
     void UpdateWatchVideoState();
     void OpenLayer(UICanvasKey key);
     void PlayVoice(int idCharacter);

@@ -14,6 +14,7 @@
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
 #include "game/services/ads_network_controller.h"
+#include "game/ui/chest_close_slot.h"
 #include "game/ui/fit_canvas.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_popup.h"
@@ -336,6 +337,11 @@ void EndGameController::OnChestVideo(ResultShowVideosReward result) {
     }
     UICanvasController* layers = UICanvasController::Instance();
     if (layers && engine().templates.Has(LayerTemplateName(UICanvasKey::OPEN_CHEST))) {
+        // After the chest, the lobby.
+        ChestCloseSlot::OnCloseOpenChest() = [] {
+            if (DataManager* hub = DataManager::instance)
+                hub->LoadLevel(std::string(kSceneLobby), first_layer::CANVAS_LOBBY);
+        };
         layers->ShowLayer(UICanvasKey::OPEN_CHEST);
         Close();
         return;

@@ -78,6 +78,13 @@ inline constexpr std::string_view kDailyQuestPoint = "DailyQuestPoint";
 inline constexpr std::string_view kDailyQuestReceiveLevel = "DailyQuestReceiveLevel";
 inline constexpr int kDailyQuestReceiveLevelDefault = -1;
 inline constexpr std::string_view kDailyQuestReceived = "DailyQuestReceived{0}";
+// Claimed flag of each point gift, by the gift's index: gifts are claimed one by one.
+inline constexpr std::string_view kDailyQuestGiftReceived = "DailyQuestGiftReceived{0}";
+
+// Chests. The table entry drawn for the chest being opened, stored before its animation runs
+// and cleared when the reward is paid; -1 when no chest is open.
+inline constexpr std::string_view kPendingChest = "KEY_PENDING_CHEST";
+inline constexpr int kPendingChestNone = -1;
 
 // Timers and days.
 inline constexpr std::string_view kSaveDay = "KeySaveDay";
@@ -125,7 +132,7 @@ inline constexpr std::string_view kDateShowAdsDefault = "0";
 }  // namespace pref_key
 
 // The whole layout, for tools and for the check that no two owners share a key.
-inline constexpr std::array<PrefKeyInfo, 39> kPrefKeyTable = {{
+inline constexpr std::array<PrefKeyInfo, 41> kPrefKeyTable = {{
     {pref_key::kDataUserSimple, PrefType::Int, "0 (DAY_PLAY: 1)", "profile"},
     {pref_key::kLobbyUnlock, PrefType::Int, "absent", "profile"},
     {pref_key::kSettingMusic, PrefType::Int, "0", "profile (settings)"},
@@ -139,6 +146,8 @@ inline constexpr std::array<PrefKeyInfo, 39> kPrefKeyTable = {{
     {pref_key::kDailyQuestPoint, PrefType::Int, "0", "daily quests"},
     {pref_key::kDailyQuestReceiveLevel, PrefType::Int, "-1", "daily quests"},
     {pref_key::kDailyQuestReceived, PrefType::Int, "0", "daily quests"},
+    {pref_key::kDailyQuestGiftReceived, PrefType::Int, "0", "daily quests"},
+    {pref_key::kPendingChest, PrefType::Int, "-1", "chests"},
     {pref_key::kSaveDay, PrefType::Moment, "absent", "timers"},
     {pref_key::kCheckDayOpenChest, PrefType::Int, "absent", "timers"},
     {pref_key::kCheckYearOpenChest, PrefType::Int, "absent", "timers"},

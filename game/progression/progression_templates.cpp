@@ -143,10 +143,25 @@ void RegisterProgressionTemplates(TemplateRegistry& registry) {
     registry.Register(LayerTemplateName(UICanvasKey::ACHIVEMENT_PANEL), BuildAchivementPanel);
     registry.Register(std::string(kTemplatePopUpAchivement), BuildPopUp);
     RegisterDailyRewardTemplate(registry);
+    RegisterDailyQuestTemplate(registry);
+    RegisterOpenChestTemplate(registry);
 }
 
 void RegisterProgressionSandboxes(SandboxRegistry& registry) {
     RegisterDailyRewardSandbox(registry);
+    // The quest and chest layers on the run's profile, opened as the lobby opens them.
+    for (UICanvasKey key : {UICanvasKey::DAILY_QUEST, UICanvasKey::OPEN_CHEST})
+        registry.Register(
+            key == UICanvasKey::DAILY_QUEST ? "daily_quest" : "open_chest",
+            "the layer on the run's profile, in the screen's orientation", [key](Scene& scene) {
+                RegisterProgressionTemplates(Engine::Current().templates);
+                CreateDataHub(scene);
+                if (DataManager::instance)
+                    DataManager::instance->fisrtLayer = static_cast<int>(key);
+                auto* manager =
+                    scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+                manager->data = DataUICanvas::FromRegistry();
+            });
     registry.Register(
         "achievements", "the achievement list on the run's profile, in the screen's orientation",
         [](Scene& scene) {

@@ -12,6 +12,9 @@ class SandboxRegistry;
 namespace parabola {
 
 void RegisterProgressionTemplates(engine::TemplateRegistry& registry);
+// The daily-quest layer ("layer/DAILY_QUEST") and the chest layer ("layer/OPEN_CHEST").
+void RegisterDailyQuestTemplate(engine::TemplateRegistry& registry);
+void RegisterOpenChestTemplate(engine::TemplateRegistry& registry);
 // "achievements": the list layer over a plain backdrop, on the run's profile; "daily_reward".
 void RegisterProgressionSandboxes(engine::SandboxRegistry& registry);
 

@@ -1,6 +1,8 @@
 #include "tests/support/game_binary.h"
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,27 @@ GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataF
     std::ifstream in(errFile, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(in), {});
     return run;
+}
+
+int StartGame(const std::string& arguments, const std::filesystem::path& dataFolder) {
+    auto binary = GameBinary();
+    if (!binary) return -1;
+    // exec, so the process id is the game's own and a kill reaches it.
+    const std::string command = "exec env PARABOLA_DATA_DIR='" + dataFolder.string() + "' '" +
+                                binary->string() + "' " + arguments + " >/dev/null 2>&1";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid > 0 ? int(pid) : -1;
+}
+
+void KillGame(int pid) {
+    if (pid <= 0) return;
+    kill(pid_t(pid), SIGKILL);
+    int status = 0;
+    waitpid(pid_t(pid), &status, 0);
 }
 
 }  // namespace testing_support

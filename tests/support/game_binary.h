@@ -21,4 +21,10 @@ std::optional<std::filesystem::path> GameBinary();
 // PARABOLA_DATA_DIR set to dataFolder.
 GameRun RunGame(const std::string& arguments, const std::filesystem::path& dataFolder);
 
+// Starts the binary the same way without waiting for it (its output is discarded): the
+// process id, or -1 when it could not start. The caller ends it with KillGame.
+int StartGame(const std::string& arguments, const std::filesystem::path& dataFolder);
+// Sends SIGKILL to a process StartGame started and reaps it.
+void KillGame(int pid);
+
 }  // namespace testing_support

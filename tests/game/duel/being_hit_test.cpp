@@ -8,6 +8,9 @@
 #include "game/duel/being_hit_player_state.h"
 #include "game/duel/prepare_being_hit_state.h"
 #include "game/foundation/achivement_ids.h"
+#include "game/foundation/daily_quest_ids.h"
+#include "game/hub/data_manager.h"
+#include "game/profile/user_profile_controller.h"
 #include "tests/game/weapons/weapon_fixture.h"
 
 namespace parabola::testing {
@@ -122,6 +125,11 @@ TEST_F(BeingHitTest, TheSidewaysPushNeedsTheDuelistsCloserThanDistMax) {
 }
 
 TEST_F(BeingHitTest, HitPointsStopAtZeroAndHeadShotsOnTheOpponentCount) {
+    ASSERT_NE(DataManager::instance, nullptr);
+    UserProfileController* profile = DataManager::instance->userProfile;
+    ASSERT_NE(profile, nullptr);
+    const int quest = static_cast<int>(DailyQuestTypeId::AMOUNT_HEADSHOT);
+    const int before = profile->GetDailyQuestQuantity(quest);
     OpponentWaits();
     Player(1)->parameterPlayer.hp = 10.0f;
     StrikeOpponent(TypeHit::HEAD);
@@ -130,6 +138,8 @@ TEST_F(BeingHitTest, HitPointsStopAtZeroAndHeadShotsOnTheOpponentCount) {
     for (int a : feedback.achivements)
         heads += a == static_cast<int>(IdAchivement::HEAD_SHOT);
     EXPECT_EQ(heads, 1);
+    // The day's head-shot quest counts it.
+    EXPECT_EQ(profile->GetDailyQuestQuantity(quest) - before, 1);
 }
 
 TEST_F(BeingHitTest, DefeatBleedsAndRequestsTheEndTwoSecondsLater) {
