@@ -34,7 +34,7 @@ struct QuestLayout {
 };
 
 const QuestLayout kLandscape{{1280, 720}, 1080, 96, 250, 100, false};
-const QuestLayout kPortrait{{720, 1280}, 680, 180, 400, 150, true};
+const QuestLayout kPortrait{{720, 1280}, 680, 180, 400, 190, true};
 
 constexpr int kPips = 10;
 constexpr int kItemsPerRow = 2;
@@ -85,7 +85,7 @@ DailyQuestUIElement Row(Object* parent, const DailyQuestData& quest, int index, 
     const Vec2 itemsAt = portrait ? Vec2{48, height - 34} : Vec2{textWidth + 80, height * 0.5f};
     for (int k = 0; k < kItemsPerRow; ++k)
         row.items.push_back(Item(o, {0, 0}, {itemsAt.x + float(k) * 120, itemsAt.y}, 40));
-    const Vec2 button = portrait ? Vec2{150, 56} : Vec2{150, 60};
+    const Vec2 button = portrait ? Vec2{170, 88} : Vec2{150, 60};  // 44 points on a phone
     row.btnClaimx2 =
         widgets::MakeBaseButton(o, "ClaimX2", "Video x2", theme::kAccentAlt, theme::kBody);
     RT(row.btnClaimx2)->Place({1, 1}, {-20, portrait ? -16.0f : -20.0f}, button, {1, 1});
@@ -105,7 +105,7 @@ void BuildView(Object* root, DailyQuestController& layer, DailQuestView& view,
     title->outlineWidth = 2.5f;
     RT(title)->Place({0.5f, 0}, {0, L.portrait ? 40.0f : 18.0f}, {520, 60}, {0.5f, 0});
     view.btClose = widgets::BackButton(o);
-    RT(view.btClose)->Place({0, 0}, {24, L.portrait ? 34.0f : 16.0f}, {76, 76}, {0, 0});
+    RT(view.btClose)->Place({0, 0}, {24, L.portrait ? 34.0f : 16.0f}, {88, 88}, {0, 0});
     if (L.portrait) {
         view.txtCoin = widgets::Total(o, "Coins", "icon.coin", {0.5f, 0}, {-100, 112});
         view.txtGem = widgets::Total(o, "Gems", "icon.gem", {0.5f, 0}, {100, 112});
