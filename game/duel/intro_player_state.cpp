@@ -1,12 +1,15 @@
 #include "game/duel/intro_player_state.h"
 
+#include "engine/core/log.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/duel_feedback.h"
 #include "game/duel/hero_sounds.h"
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/weapon_tutorial_layer.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
 namespace {
@@ -50,8 +53,18 @@ void IntroPlayerState::CaneraDone() {
         ShowWeaponTutorial();
 }
 
-void IntroPlayerState::ShowWeaponTutorial() {
-    NextState();
+WeaponTutorialLayer* IntroPlayerState::ShowWeaponTutorial() {
+    UICanvasController* layers = UICanvasController::Instance();
+    auto* tutorial = dynamic_cast<WeaponTutorialLayer*>(
+        layers ? layers->ShowLayer(UICanvasKey::TUTORIAL_UI) : nullptr);
+    if (!tutorial) {
+        // A scene without the layer (a bare test engine): play on, the tutorial still unseen.
+        engine::Log::Warning("intro: no weapon tutorial layer to show");
+        NextState();
+        return nullptr;
+    }
+    tutorial->ShowTut(idTut);
+    return tutorial;
 }
 
 void IntroPlayerState::DoneTut() {
