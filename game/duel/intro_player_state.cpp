@@ -47,7 +47,9 @@ void IntroPlayerState::EndState() {
 
 void IntroPlayerState::CaneraDone() {
     idTut = DataConfig::mapIdTut.Find(playerController->parameterPlayer.idCharacter).value_or(0);
-    if (CurrentMatchRecords().GetTutWeapon(idTut))
+    // One panel for the local player's hero; a second human on the same device plays on.
+    if (CurrentMatchRecords().GetTutWeapon(idTut) ||
+        playerController->parameterPlayer.idPlayer != static_cast<int>(ID_PLAYER::MINE))
         NextState();
     else
         ShowWeaponTutorial();

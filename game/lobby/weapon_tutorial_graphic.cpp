@@ -264,7 +264,7 @@ void WeaponTutorialGraphic::Draw(engine::UiPainter& painter, const engine::UiRec
         camera.position = {float(backend.width()) * 0.5f, float(backend.height()) * 0.5f};
         engine::Painter world(backend, camera);
         world.SetAlpha(painter.alpha());
-        const float scale = painter.xform().Apply(rect).size().y * 0.09f;
+        const float scale = painter.xform().Apply(rect).size().y * 0.2f;
         world.SetModel(engine::Affine2::FromTRS({px.x, float(backend.height()) - px.y},
                                                 30.0f - 60.0f * s, {scale, scale}));
         art.weaponPicture(world, weaponIndex);

@@ -27,6 +27,15 @@ std::string RunAndCapture(const std::string& command, int* status) {
     return out;
 }
 
+// A player past the first-time duel: the lobby offers its modes instead of opening that duel.
+void SeedReturningPlayer(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    engine::PreferenceStore store(data);
+    store.Load();
+    store.SetInt("KEY_FIRST_TIME_TUTORIAL", 0);
+    store.Flush();
+}
+
 TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
     if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
@@ -36,6 +45,7 @@ TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("parabola_scripted_lobby_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 3 --autopilot --window 1280x720"
@@ -61,6 +71,7 @@ TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("parabola_round_trip_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 3 --autopilot --window 1280x720"
