@@ -1,5 +1,7 @@
 #include "game/duel/intro_player_state.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/duel_feedback.h"
@@ -65,6 +67,7 @@ WeaponTutorialLayer* IntroPlayerState::ShowWeaponTutorial() {
         NextState();
         return nullptr;
     }
+    engine::Log::Info("intro: weapon tutorial " + std::to_string(idTut));
     tutorial->ShowTut(idTut);
     return tutorial;
 }
