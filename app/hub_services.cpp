@@ -46,17 +46,18 @@ void InstallHubServices(DataManager& hub) {
     }
 
     MatchHudServices& hud = MatchHudServices::Get();
-    hud.musicVolume = [] {
-        return AudioAssistant::instance ? AudioAssistant::instance->musicVolume() : 0.0f;
+    // The HUD's switches and the settings share the audio service's two stored mutes.
+    hud.isMusicMuted = [] { return AudioAssistant::instance && AudioAssistant::instance->mute; };
+    hud.isSfxMuted = [] {
+        return AudioAssistant::instance && AudioAssistant::instance->quiet_mode;
     };
-    hud.sfxVolume = [] {
-        return AudioAssistant::instance ? AudioAssistant::instance->sfxVolume() : 0.0f;
+    hud.setMusicMuted = [](bool muted) {
+        AudioAssistant* a = AudioAssistant::instance;
+        if (a && a->mute != muted) a->MuteButton();
     };
-    hud.setMusicVolume = [](float v) {
-        if (AudioAssistant::instance) AudioAssistant::instance->ChangeMusicVolume(v);
-    };
-    hud.setSfxVolume = [](float v) {
-        if (AudioAssistant::instance) AudioAssistant::instance->ChangeSFXVolume(v);
+    hud.setSfxMuted = [](bool muted) {
+        AudioAssistant* a = AudioAssistant::instance;
+        if (a && a->quiet_mode != muted) a->QuietButton();
     };
     hud.isConnected = [] {
         return CheckInternet::instance && CheckInternet::instance->isConnected;

@@ -18,6 +18,7 @@
 #include "game/duel/match_records.h"
 #include "game/hub/game_catalogues.h"
 #include "game/layout_check/layout_check.h"
+#include "game/lobby/lobby_popup_sandboxes.h"
 #include "game/profile/content_paths.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/progression/progression_templates.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     parabola::RegisterMatchUiSandboxes(app.sandboxes());
     parabola::RegisterServicesSandboxes(app.sandboxes());
     parabola::RegisterProgressionSandboxes(app.sandboxes());
+    parabola::RegisterLobbyPopupSandboxes(app.sandboxes());
     parabola::RegisterWeaponsSandbox(app.sandboxes());
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);

@@ -1,5 +1,7 @@
 #include "game/ai/autopilot.h"
 
+#include "game/ai/autopilot_intro_state.h"
+
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -206,6 +208,10 @@ void StateAutopilotController::InitState() {
     // The human's aiming state stays built but is never entered.
     prepareShotState = Own(std::make_unique<AutopilotPrepareShotState>());
     prepareShotState->Init(playerController);
+}
+
+std::unique_ptr<State> StateAutopilotController::MakeIntroState() {
+    return std::make_unique<AutopilotIntroState>();
 }
 
 std::unique_ptr<StatePlayerController> PlayerAutopilotController::MakeStateController() {

@@ -76,6 +76,9 @@ class AutopilotPrepareShotState : public PrepareShotPlayerState {
 class StateAutopilotController : public StatePlayerController {
   public:
     void InitState() override;
+
+  protected:
+    std::unique_ptr<State> MakeIntroState() override;
 };
 
 // Its projectiles start their skills through the computer's activation windows, with the

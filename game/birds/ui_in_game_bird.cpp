@@ -47,8 +47,8 @@ std::string UIInGameBird::FormatClock(int seconds) {
 void UIInGameBird::StartLayer() {
     VarnokUICanvas::StartLayer();
     const MatchHudServices& services = MatchHudServices::Get();
-    const bool musicOff = services.MusicVolume() == 0.0f;
-    const bool soundOff = services.SfxVolume() == 0.0f;
+    const bool musicOff = services.IsMusicMuted();
+    const bool soundOff = services.IsSfxMuted();
     birdViews.ForBoth([&](BirdHudView& v) {
         if (v.toggeMusic) v.toggeMusic->SetIsOnWithoutNotify(musicOff);
         if (v.toggelSound) v.toggelSound->SetIsOnWithoutNotify(soundOff);
@@ -238,11 +238,11 @@ void UIInGameBird::ClickBtMainMenu() {
 }
 
 void UIInGameBird::ClickToggleMusic(bool isOff) {
-    MatchHudServices::Get().SetMusicVolume(isOff ? 0.0f : DataConfig::MUSICBG_VOLUME_MAX);
+    MatchHudServices::Get().SetMusicMuted(isOff);
 }
 
 void UIInGameBird::ClickToggleSound(bool isOff) {
-    MatchHudServices::Get().SetSfxVolume(isOff ? 0.0f : 1.0f);
+    MatchHudServices::Get().SetSfxMuted(isOff);
 }
 
 }  // namespace parabola

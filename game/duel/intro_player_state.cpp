@@ -1,12 +1,17 @@
 #include "game/duel/intro_player_state.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/duel_feedback.h"
 #include "game/duel/hero_sounds.h"
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/weapon_tutorial_layer.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
 namespace {
@@ -44,14 +49,27 @@ void IntroPlayerState::EndState() {
 
 void IntroPlayerState::CaneraDone() {
     idTut = DataConfig::mapIdTut.Find(playerController->parameterPlayer.idCharacter).value_or(0);
-    if (CurrentMatchRecords().GetTutWeapon(idTut))
+    // One panel for the local player's hero; a second human on the same device plays on.
+    if (CurrentMatchRecords().GetTutWeapon(idTut) ||
+        playerController->parameterPlayer.idPlayer != static_cast<int>(ID_PLAYER::MINE))
         NextState();
     else
         ShowWeaponTutorial();
 }
 
-void IntroPlayerState::ShowWeaponTutorial() {
-    NextState();
+WeaponTutorialLayer* IntroPlayerState::ShowWeaponTutorial() {
+    UICanvasController* layers = UICanvasController::Instance();
+    auto* tutorial = dynamic_cast<WeaponTutorialLayer*>(
+        layers ? layers->ShowLayer(UICanvasKey::TUTORIAL_UI) : nullptr);
+    if (!tutorial) {
+        // A scene without the layer (a bare test engine): play on, the tutorial still unseen.
+        engine::Log::Warning("intro: no weapon tutorial layer to show");
+        NextState();
+        return nullptr;
+    }
+    engine::Log::Info("intro: weapon tutorial " + std::to_string(idTut));
+    tutorial->ShowTut(idTut);
+    return tutorial;
 }
 
 void IntroPlayerState::DoneTut() {

@@ -7,6 +7,8 @@
 
 namespace parabola {
 
+class WeaponTutorialLayer;
+
 class IntroPlayerState : public State {
   public:
     float timeChangeStateIdle = 0.0f;
@@ -24,9 +26,9 @@ class IntroPlayerState : public State {
     virtual void PlayVoiceIntro();
 
   protected:
-    // Opens the weapon tutorial of idTut. Until the tutorial layer exists, a tutorial not yet
-    // seen is passed over as if it had been completed (its flag stays unset).
-    virtual void ShowWeaponTutorial();
+    // Opens TUTORIAL_UI with the tutorial of idTut; the state then waits for SendDoneTutorial.
+    // Without the layer the intro goes on at once and the tutorial stays unseen.
+    virtual WeaponTutorialLayer* ShowWeaponTutorial();
 
   private:
     engine::Sequence ToPrepareShot();

@@ -19,8 +19,12 @@ void StatePlayerController::Init(PlayerController* controller) {
     remainState = nullptr;
 }
 
+std::unique_ptr<State> StatePlayerController::MakeIntroState() {
+    return std::make_unique<IntroPlayerState>();
+}
+
 void StatePlayerController::InitState() {
-    introState = Own(std::make_unique<IntroPlayerState>());
+    introState = Own(MakeIntroState());
     prepareShotState = Own(std::make_unique<PrepareShotPlayerState>());
     shotState = Own(std::make_unique<ShotPlayerState>());
     idleState = Own(std::make_unique<IdlePlayerState>());

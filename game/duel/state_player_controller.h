@@ -34,6 +34,8 @@ class StatePlayerController {
     virtual void TransitionToState(State* nextState);
 
   protected:
+    // The human duelist's intro; a machine that drives the duelist by itself may give its own.
+    virtual std::unique_ptr<State> MakeIntroState();
     // Takes ownership of a state; the machine keeps it for the duelist's lifetime.
     template <class T>
     T* Own(std::unique_ptr<T> state) {

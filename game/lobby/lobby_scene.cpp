@@ -17,6 +17,9 @@ void RegisterLobbyTemplates(engine::TemplateRegistry& registry, LobbyArt art) {
     LobbyArt::Get() = std::move(art);
     RegisterLobbyLayer(registry);
     RegisterTryHeroLayer(registry);
+    RegisterTutorialWeaponLayer(registry);
+    RegisterSettingLayer(registry);
+    RegisterRateLayer(registry);
     RegisterVesusTemplate(registry);
     if (!registry.Has(LayerTemplateName(UICanvasKey::POPUP))) RegisterPopupTemplate(registry);
 }

@@ -14,6 +14,8 @@
 #include "game/hub/data_manager.h"
 #include "game/lobby/lobby_scroll_view.h"
 #include "game/lobby/lobby_view.h"
+#include "game/lobby/main_menu_tutorial_manager.h"
+#include "game/lobby/rate_controller.h"
 #include "game/lobby/try_hero_controller.h"
 #include "game/profile/daily_quest_rule.h"
 #include "game/profile/data_shop_controller.h"
@@ -64,11 +66,11 @@ void ShowVideoFailedPopup(int result) {
 }
 
 std::vector<LobbyPopupRule>& NewLobbyController::PopupRules() {
-    // The daily reward and the rating prompt get their tests with their screens.
+    // The daily reward gets its test with its screen.
     static std::vector<LobbyPopupRule> rules = {
         {UICanvasKey::DAILY_REWARD, nullptr},
         {UICanvasKey::TRY_NEW_HERO, [] { return TryHeroController::isAllowShowTry(); }},
-        {UICanvasKey::RATE_PANEL, nullptr},
+        {UICanvasKey::RATE_PANEL, [] { return RateController::IsAllowShowRate(); }},
     };
     return rules;
 }
@@ -616,6 +618,12 @@ engine::Sequence NewLobbyController::Showcase() {
 
 engine::Sequence NewLobbyController::PopupSequence() {
     co_await engine::NextFrame{};
+    // A new player's first lobby leads straight into the first duel, and offers nothing else.
+    if (MainMenuTutorialManager::IsFirstTimeTutorial()) {
+        offeredPopup_ = UICanvasKey::VESUS_PANEL;
+        MainMenuTutorialManager::UpdateTut();
+        co_return;
+    }
     for (const LobbyPopupRule& rule : PopupRules()) {
         if (!rule.allows || !rule.allows()) continue;
         offeredPopup_ = rule.key;

@@ -22,10 +22,6 @@ int MatchHudServices::DiamondTotal() const {
     return Profile() ? Profile()->GetDiamon() : 0;
 }
 
-float MatchHudServices::MusicVolume() const {
-    return musicVolume ? musicVolume() : DataConfig::MUSICBG_VOLUME_MAX;
-}
-
 MatchHudServices& MatchHudServices::Get() {
     static MatchHudServices services;
     return services;

@@ -72,8 +72,8 @@ bool UIInGameTowPlayer::isOnlineMode() const {
 void UIInGameTowPlayer::StartLayer() {
     VarnokUICanvas::StartLayer();
     const MatchHudServices& services = MatchHudServices::Get();
-    const bool musicOff = services.MusicVolume() == 0.0f;
-    const bool soundOff = services.SfxVolume() == 0.0f;
+    const bool musicOff = services.IsMusicMuted();
+    const bool soundOff = services.IsSfxMuted();
     hudViews.ForBoth([&](TowPlayerView& v) {
         if (v.toggeMusic) v.toggeMusic->SetIsOnWithoutNotify(musicOff);
         if (v.toggelSound) v.toggelSound->SetIsOnWithoutNotify(soundOff);
@@ -313,13 +313,11 @@ void UIInGameTowPlayer::ClickBtMainMenu() {
 }
 
 void UIInGameTowPlayer::ClickToggleMusic(bool isOff) {
-    // Back on means the game's usual music level, not full volume: the stored default is
-    // MUSICBG_VOLUME_MAX and the settings screen never goes above it.
-    MatchHudServices::Get().SetMusicVolume(isOff ? 0.0f : DataConfig::MUSICBG_VOLUME_MAX);
+    MatchHudServices::Get().SetMusicMuted(isOff);
 }
 
 void UIInGameTowPlayer::ClickToggleSound(bool isOff) {
-    MatchHudServices::Get().SetSfxVolume(isOff ? 0.0f : 1.0f);
+    MatchHudServices::Get().SetSfxMuted(isOff);
 }
 
 void UIInGameTowPlayer::SetChatPanelOpen(bool open) {

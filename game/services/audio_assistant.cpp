@@ -44,7 +44,10 @@ void AudioAssistant::InitConstant() {
 
     quiet_mode = store_->GetInt(kKeyQuietMode, 0) == 1;
     sfx->SetMute(quiet_mode);
-    // The music mute lasts for the run only: every start begins with music on.
+    // The two mutes are the one stored choice the settings and the match HUD both show and
+    // switch, so the music mute comes back with a start too.
+    mute = store_->GetInt(kKeyMusicMute, 0) == 1;
+    music->SetMute(mute);
 }
 
 void AudioAssistant::OnDestroy() {

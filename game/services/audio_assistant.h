@@ -62,12 +62,12 @@ class AudioAssistant : public engine::Component, public UiSoundPlayer {
     std::unique_ptr<engine::AudioSource> sfx;
     std::vector<MusicTrack> tracks;
     std::vector<Sound> sounds;
-    bool mute = false;        // music muted (not restored at start-up)
+    bool mute = false;        // music muted (restored at start-up)
     bool quiet_mode = false;  // effects muted (restored at start-up)
     std::string currentTrack;
 
     // Start-up, once, by the data hub: becomes the instance (a duplicate destroys its
-    // object), applies the stored volumes and the effects mute, starts the mix buffer.
+    // object), applies the stored volumes and both mutes, starts the mix buffer.
     void InitConstant();
 
     static void Shot(std::string_view clip);

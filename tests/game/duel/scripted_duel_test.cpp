@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/preference_store.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +37,16 @@ TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("parabola_scripted_duel_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
-    // A fresh profile, a fixed seed and a frame limit far beyond the match's length.
+    // A fresh profile that has seen the archer's weapon tutorial, so that the script's drags
+    // meet the duel and not the tutorial panel; a fixed seed and a frame limit far beyond the
+    // match's length.
+    {
+        std::filesystem::create_directories(data);
+        engine::PreferenceStore store(data);
+        store.Load();
+        store.SetInt("keyTutWeapon0", 1);
+        store.Flush();
+    }
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 7 --duel friends --hero 1 --opponent 2"

@@ -17,6 +17,7 @@
 #include "game/lobby/lobby_view.h"
 #include "game/lobby/new_lobby_controller.h"
 #include "game/profile/player_pref_manager.h"
+#include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
 #include "game/services/ads_network_controller.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -28,6 +29,8 @@ namespace parabola::testing {
 
 class LobbyTest : public GameSceneTest {
   protected:
+    bool newPlayer = false;  // keep the first-time duel pending in OpenLobby
+
     LobbyTest() {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
         engine::UiEventSystem::Reset();
@@ -53,6 +56,8 @@ class LobbyTest : public GameSceneTest {
         ASSERT_NE(hub, nullptr);
         profile = hub->userProfile;
         ASSERT_NE(profile, nullptr);
+        // Most tests play a returning player, past the first-time duel.
+        if (!newPlayer) hub->prefs.store().SetInt(pref_key::kFirstTimeTutorial, 0);
         if (setUp) setUp(*profile);
         ReopenLobby();
     }

@@ -27,6 +27,15 @@ std::string RunAndCapture(const std::string& command, int* status) {
     return out;
 }
 
+// A player past the first-time duel: the lobby offers its modes instead of opening that duel.
+void SeedReturningPlayer(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    engine::PreferenceStore store(data);
+    store.Load();
+    store.SetInt("KEY_FIRST_TIME_TUTORIAL", 0);
+    store.Flush();
+}
+
 TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
     if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
@@ -36,6 +45,7 @@ TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("parabola_scripted_lobby_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 3 --autopilot --window 1280x720"
@@ -61,6 +71,7 @@ TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("parabola_round_trip_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 3 --autopilot --window 1280x720"
@@ -79,6 +90,78 @@ TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {
     // The lobby counts each time it is shown: once before the match, once after Skip.
     EXPECT_EQ(store.GetInt("keyDataUserTIME_GO_TO_LOBBY"), 2);
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+// A new profile, the autopilot and the round trip's Skip taps: the first lobby opens the
+// archer against Songoku at once, the archer's weapon tutorial is dismissed with its OK, the
+// duel is played to its end and the result leads back to a lobby that opens nothing more.
+TEST(ScriptedLobby, ANewPlayerPlaysTheFirstTimeDuelToItsEndAndComesBack) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/lobby/data/lobby_round_trip.input";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_first_time_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string run = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                            (std::filesystem::path(bin) / "parabola").string() +
+                            "' --headless --seed 1 --autopilot --window 1280x720";
+    int status = -1;
+    const std::string out =
+        RunAndCapture(run + " --frames 6000 --input '" + input.string() + "' 2>&1", &status);
+    EXPECT_NE(out.find("versus: mode 1, heroes 1 and 16"), std::string::npos) << out;
+    EXPECT_NE(out.find("intro: weapon tutorial 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("match ended: winner 0"), std::string::npos) << out;
+    EXPECT_EQ(status, 0) << out;
+    {
+        engine::PreferenceStore store(data);
+        ASSERT_EQ(store.Load(), engine::LoadOutcome::Loaded);
+        EXPECT_EQ(store.GetInt("KEY_FIRST_TIME_TUTORIAL", 1), 0);
+        EXPECT_EQ(store.GetInt("KEY_TUTO_PROGRESS"), 1);
+        EXPECT_EQ(store.GetInt("keyTutWeapon0"), 1);
+        EXPECT_EQ(store.GetInt("numberWin"), 1);
+        EXPECT_EQ(store.GetInt("keyDataUserTIME_GO_TO_LOBBY"), 2);
+    }
+    // Started again: the lobby stays, no duel opens by itself.
+    const std::string again = RunAndCapture(run + " --frames 400 2>&1", &status);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(again.find("versus:"), std::string::npos) << again;
+    EXPECT_EQ(status, 0) << again;
+}
+
+// A hero's weapon tutorial is shown before its first duel only: the flag stored by the first
+// run makes the second go straight from the intro to play.
+TEST(ScriptedLobby, AWeaponTutorialIsSeenOnceAcrossRestarts) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_weapon_tut_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
+    // Ace Marlow (9) has the card-fan tutorial (1); the opponent's own tutorial is not shown.
+    const std::string run = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                            (std::filesystem::path(bin) / "parabola").string() +
+                            "' --headless --seed 2 --autopilot --duel ai_offline --hero 9"
+                            " --opponent 2 --frames 900 2>&1";
+    int status = -1;
+    std::string out = RunAndCapture(run, &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("intro: weapon tutorial 1"), std::string::npos) << out;
+    auto flag = [&](const char* key) {
+        engine::PreferenceStore store(data);
+        store.Load();
+        return store.GetInt(key);
+    };
+    EXPECT_EQ(flag("keyTutWeapon1"), 1);
+    EXPECT_EQ(flag("keyTutWeapon4"), 0);  // the opponent's (Warden Hale's) stays unseen
+    out = RunAndCapture(run, &status);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("intro: weapon tutorial"), std::string::npos) << out;
 }
 
 }  // namespace

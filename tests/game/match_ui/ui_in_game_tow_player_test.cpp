@@ -245,25 +245,25 @@ TEST_F(HudTest, TotalsComeFromTheProfileWhenNoHookIsSet) {
     EXPECT_EQ(Landscape().txtDiamond->text, "31");
 }
 
-TEST_F(HudTest, SwitchesShowMutedChannelsAndSetVolumes) {
-    float music = 0.0f, sfx = 1.0f;  // music muted earlier, effects on
+TEST_F(HudTest, SwitchesShowMutedChannelsAndSetTheMutes) {
+    bool musicMuted = true, sfxMuted = false;  // music muted earlier, effects on
     MatchHudServices& s = MatchHudServices::Get();
-    s.musicVolume = [&] { return music; };
-    s.sfxVolume = [&] { return sfx; };
-    s.setMusicVolume = [&](float v) { music = v; };
-    s.setSfxVolume = [&](float v) { sfx = v; };
+    s.isMusicMuted = [&] { return musicMuted; };
+    s.isSfxMuted = [&] { return sfxMuted; };
+    s.setMusicMuted = [&](bool m) { musicMuted = m; };
+    s.setSfxMuted = [&](bool m) { sfxMuted = m; };
     Open(TYPE_MODE::AI_OFFLINE);
     EXPECT_TRUE(Landscape().toggeMusic->isOn() && Portrait().toggeMusic->isOn());
     EXPECT_FALSE(Landscape().toggelSound->isOn() || Portrait().toggelSound->isOn());
 
-    Landscape().toggeMusic->SetIsOn(false);  // music back on: the game's usual level
-    EXPECT_FLOAT_EQ(music, DataConfig::MUSICBG_VOLUME_MAX);
+    Landscape().toggeMusic->SetIsOn(false);  // music back on
+    EXPECT_FALSE(musicMuted);
     EXPECT_FALSE(Portrait().toggeMusic->isOn());
     Portrait().toggelSound->SetIsOn(true);
-    EXPECT_FLOAT_EQ(sfx, 0.0f);
+    EXPECT_TRUE(sfxMuted);
     EXPECT_TRUE(Landscape().toggelSound->isOn());
     Landscape().toggelSound->SetIsOn(false);
-    EXPECT_FLOAT_EQ(sfx, 1.0f);
+    EXPECT_FALSE(sfxMuted);
 }
 
 TEST_F(HudTest, EndOfMatchRaisesTheInputMask) {

@@ -56,6 +56,13 @@ TEST(ChestKill, AChestKilledDuringItsOpeningIsPaidOnceAtTheNextStart) {
     }
     const std::vector<OpenChestdata>& table = GameCatalogues::Current()->dataShop.listDataOpenChest;
     TempFolder data, scratch;
+    {
+        // A player past the first-time duel, so the first lobby shows its buttons.
+        engine::PreferenceStore seed(data.path());
+        seed.Load();
+        seed.SetInt("KEY_FIRST_TIME_TUTORIAL", 0);
+        seed.Flush();
+    }
     // The lobby opens 1.5 s after the start; the free chest sits in its bottom-left corner.
     const auto input = scratch / "chest.input";
     std::ofstream(input) << "130 press 90 640\n132 release 90 640\n";

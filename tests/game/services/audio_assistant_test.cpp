@@ -125,7 +125,7 @@ TEST_F(AudioAssistantTest, StoredVolumesAreAppliedAndChangesStored) {
     EXPECT_FLOAT_EQ(backend.State(SourceChannel::Effects).volume, 0.0f);
 }
 
-TEST_F(AudioAssistantTest, EffectsMuteSurvivesARestartMusicMuteDoesNot) {
+TEST_F(AudioAssistantTest, BothMutesSurviveARestart) {
     AudioAssistant* a = Create();
     a->MuteButton();
     a->QuietButton();
@@ -143,8 +143,8 @@ TEST_F(AudioAssistantTest, EffectsMuteSurvivesARestartMusicMuteDoesNot) {
     AudioAssistant* again = Create();
     EXPECT_TRUE(again->quiet_mode);
     EXPECT_TRUE(again->sfx->mute());
-    EXPECT_FALSE(again->mute);
-    EXPECT_FALSE(again->music->mute());
+    EXPECT_TRUE(again->mute);
+    EXPECT_TRUE(again->music->mute());
 
     again->QuietButton();
     EXPECT_FALSE(again->sfx->mute());
