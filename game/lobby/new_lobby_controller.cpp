@@ -606,7 +606,7 @@ void NewLobbyController::StartShowcase(int idCharacter) {
 
 engine::Sequence NewLobbyController::Showcase() {
     const auto& names = ShowcaseAnimations();
-    auto pick = [this, &names] { return names[size_t(random().Range(0, int(names.size())))]; };
+    auto pick = [&names] { return names[size_t(random().Range(0, int(names.size())))]; };
     ForEachLobbyView([&](LobbyView* v) {
         v->PlayAnim("idle_menu", false);
         v->AddAnim(pick(), true);
