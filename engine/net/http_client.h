@@ -27,6 +27,9 @@ struct HttpOptions {
     bool externalAddress = false;
     // A moment several requests share: none of them runs past it, however long it waited.
     std::optional<std::chrono::steady_clock::time_point> deadline;
+    // A file of certificates trusted instead of the system's (a local server of one's own);
+    // empty: the system's. Certificates are always verified.
+    std::string caFile;
 };
 
 enum class HttpError {

@@ -82,6 +82,10 @@ HttpResult PerformGet(const std::string& url, const HttpOptions& options,
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(left.count()));
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty()) {
+            curl_easy_setopt(h, CURLOPT_CAINFO, options.caFile.c_str());
+            curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+        }
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnData);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);

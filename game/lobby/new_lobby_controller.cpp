@@ -1,7 +1,6 @@
 #include "game/lobby/new_lobby_controller.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -19,8 +18,11 @@
 #include "game/lobby/try_hero_controller.h"
 #include "game/profile/daily_quest_rule.h"
 #include "game/profile/data_shop_controller.h"
+#include "game/profile/lobby_regeners.h"
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
+#include "game/profile/wall_clock.h"
+#include "game/progression/daily_reward_rule.h"
 #include "game/services/ads_network_controller.h"
 #include "game/services/analytics_helper.h"
 #include "game/services/audio_assistant.h"
@@ -44,17 +46,6 @@ void PlayUiSound(std::string_view name) {
     AudioAssistant::Shot(name);
 }
 
-std::string Clock(const char* pattern, int h, int m, int s) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
-    return std::string(pattern) + buf;
-}
-
-bool IsVideoAvailable() {
-    return Hub() && Hub()->prefs.store().GetInt(pref_key::kIsVideoAvailable,
-                                                pref_key::kIsVideoAvailableDefault) == 1;
-}
-
 }  // namespace
 
 void ShowVideoFailedPopup(int result) {
@@ -66,9 +57,8 @@ void ShowVideoFailedPopup(int result) {
 }
 
 std::vector<LobbyPopupRule>& NewLobbyController::PopupRules() {
-    // The daily reward gets its test with its screen.
     static std::vector<LobbyPopupRule> rules = {
-        {UICanvasKey::DAILY_REWARD, nullptr},
+        {UICanvasKey::DAILY_REWARD, [] { return ShouldOfferDailyReward(WallClock::Now()); }},
         {UICanvasKey::TRY_NEW_HERO, [] { return TryHeroController::isAllowShowTry(); }},
         {UICanvasKey::RATE_PANEL, [] { return RateController::IsAllowShowRate(); }},
     };
@@ -114,10 +104,20 @@ void NewLobbyController::StartLayer() {
         subscribed_ = true;
     }
     if (UserProfileController* profile = Profile()) profile->UpdateTimeComeToLobby(1);
-    // The free video's three-minute timer comes with the timers; until then a new lobby finds
-    // it regenerated.
-    RegenWatchVideoDone();
+    StartTimers();
     AnalyticsHelper::LogScreen(StringHelper::ANALYTICS_SCENE_LOBBY);
+}
+
+void NewLobbyController::StartTimers() {
+    if (freeChestRegener) return;
+    freeChestRegener = gameObject()->AddComponent<FreeChestRegener>();
+    watchVideoRegener = gameObject()->AddComponent<WatchVideoRegener>();
+    freeChestRegener->onShow = [this](std::chrono::seconds left) { ShowCounter(left); };
+    freeChestRegener->onDone = [this] { RegenDone(); };
+    watchVideoRegener->onShow = [this](std::chrono::seconds left) { ShowCounterWatchVideo(left); };
+    watchVideoRegener->onDone = [this] { RegenWatchVideoDone(); };
+    freeChestRegener->Init(Profile());
+    watchVideoRegener->Init(Profile());
 }
 
 void NewLobbyController::PromotionCheck() {
@@ -179,6 +179,8 @@ void NewLobbyController::RefreshDailyQuestBadge() {
 
 void NewLobbyController::UpdateEachSecond() {
     VarnokUICanvas::UpdateEachSecond();
+    if (freeChestRegener) freeChestRegener->UpdateEachSecond();
+    if (watchVideoRegener) watchVideoRegener->UpdateEachSecond();
 }
 
 void NewLobbyController::UpdateLayoutUI(float screenRatio, bool isLandscape) {
@@ -497,37 +499,48 @@ void NewLobbyController::Unlock() {
 // ---- Free chest and free video ----
 
 void NewLobbyController::UpdateFreeChestState() {
-    // The four-hour countdown comes with the timers; until then the chest reads ready.
-    ForEachLobbyView([](LobbyView* v) { v->ShowCounterObject(false); });
+    FreeChestRegener* chest = freeChestRegener;
+    if (!chest) return;
+    const bool ready = chest->IsReady();
+    // None left: the countdown to the next one runs (it may already).
+    if (!ready) chest->ResetCounter();
+    const std::string text = chest->Text();
+    ForEachLobbyView([&](LobbyView* v) {
+        v->ShowCounterObject(!ready);
+        if (!ready) v->ShowCounter(text);
+    });
 }
 
-void NewLobbyController::ShowCounter(int h, int m, int s) {
-    const std::string text = Clock("Free chest ready in : ", h, m, s);
+void NewLobbyController::ShowCounter(std::chrono::seconds left) {
+    const std::string text = "Free chest ready in : " + CountdownText(left);
     ForEachLobbyView([&](LobbyView* v) { v->ShowCounter(text); });
 }
 
 void NewLobbyController::RegenDone() {
-    UserProfileController* profile = Profile();
-    if (profile && profile->dataPlayer.amountFreeChest == 0) profile->UpdateAmountFreeChest(1);
+    // The regener gave the chest back; the button shows it ready.
     UpdateFreeChestState();
 }
 
 void NewLobbyController::OpenChest() {
-    UserProfileController* profile = Profile();
-    if (!profile || profile->dataPlayer.amountFreeChest <= 0) return;
-    profile->UpdateAmountFreeChest(-1);
+    if (!freeChestRegener || !freeChestRegener->Take()) return;
     OpenLayer(UICanvasKey::OPEN_CHEST);
     PlayUiSound("UITouch");
     UpdateFreeChestState();
 }
 
 void NewLobbyController::UpdateWatchVideoState() {
-    const bool allow = IsVideoAvailable();
-    ForEachLobbyView([allow](LobbyView* v) { v->UpdateStateWatchAds(allow); });
+    WatchVideoRegener* video = watchVideoRegener;
+    if (!video) return;
+    const bool allow = video->IsReady();
+    const std::string text = video->Text();
+    ForEachLobbyView([&](LobbyView* v) {
+        v->UpdateStateWatchAds(allow);
+        if (!allow) v->ShowCounterVideo(text);
+    });
 }
 
 void NewLobbyController::WatchVideo() {
-    if (!IsVideoAvailable()) return;
+    if (!watchVideoRegener || !watchVideoRegener->IsReady()) return;
     AdsNetworkController* ads = AdsNetworkController::instance;
     auto answer = [this, alive = std::weak_ptr<char>(alive_)](ResultShowVideosReward result) {
         if (alive.expired()) return;
@@ -536,23 +549,23 @@ void NewLobbyController::WatchVideo() {
             return;
         }
         // Once per availability, even if two answers came in.
-        if (!IsVideoAvailable()) return;
+        if (!watchVideoRegener || !watchVideoRegener->IsReady()) return;
         UICanvasPopup::OpenPopup("Congratulation!", "You got 200 coin.", false);
         if (UserProfileController* p = Profile()) p->UpdateCoin(200);
-        if (DataManager* hub = Hub()) hub->prefs.store().SetInt(pref_key::kIsVideoAvailable, 0);
+        watchVideoRegener->Take();  // the three-minute countdown starts now
         UpdateWatchVideoState();
     };
     if (!ads) return answer(ResultShowVideosReward::CANT_LOAD);
     ads->ShowRewardVideo(answer);
 }
 
-void NewLobbyController::ShowCounterWatchVideo(int h, int m, int s) {
-    const std::string text = Clock("Free in : ", h, m, s);
+void NewLobbyController::ShowCounterWatchVideo(std::chrono::seconds left) {
+    const std::string text = "Free in : " + CountdownText(left);
     ForEachLobbyView([&](LobbyView* v) { v->ShowCounterVideo(text); });
 }
 
 void NewLobbyController::RegenWatchVideoDone() {
-    if (!IsVideoAvailable() && Hub()) Hub()->prefs.store().SetInt(pref_key::kIsVideoAvailable, 1);
+    // The regener made the video available again.
     UpdateWatchVideoState();
 }
 
@@ -603,7 +616,7 @@ void NewLobbyController::StartShowcase(int idCharacter) {
 
 engine::Sequence NewLobbyController::Showcase() {
     const auto& names = ShowcaseAnimations();
-    auto pick = [this, &names] { return names[size_t(random().Range(0, int(names.size())))]; };
+    auto pick = [&names] { return names[size_t(random().Range(0, int(names.size())))]; };
     ForEachLobbyView([&](LobbyView* v) {
         v->PlayAnim("idle_menu", false);
         v->AddAnim(pick(), true);

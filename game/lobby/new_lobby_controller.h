@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,10 @@
 namespace parabola {
 
 class DataManager;
+class FreeChestRegener;
 class LobbyView;
 class UserProfileController;
+class WatchVideoRegener;
 
 // A popup the lobby may offer when it shows; the rules are asked in order and the first that
 // allows wins. A rule without a test (a screen still to come) refuses.
@@ -41,6 +44,9 @@ class NewLobbyController : public VarnokUICanvas {
     engine::Color clrLock = engine::Color::Hex(0xC9CEDF);
     bool isChooseMode = true;
     bool isFocusCharacter = false;  // this visit promotes an affordable hero
+    // The free chest's 4-hour and the free video's 3-minute countdowns, on this layer's object.
+    FreeChestRegener* freeChestRegener = nullptr;
+    WatchVideoRegener* watchVideoRegener = nullptr;
 
     // Asked in order after every show: daily reward, try-a-hero, rating.
     static std::vector<LobbyPopupRule>& PopupRules();
@@ -80,9 +86,9 @@ class NewLobbyController : public VarnokUICanvas {
     void UpdateInforCharacterCurrent(int index);
 
     // Timers of the free chest and the free video.
-    void ShowCounter(int hours, int minutes, int seconds);
+    void ShowCounter(std::chrono::seconds left);
     void RegenDone();
-    void ShowCounterWatchVideo(int hours, int minutes, int seconds);
+    void ShowCounterWatchVideo(std::chrono::seconds left);
     void RegenWatchVideoDone();
 
     // What the mode button at a TYPE_MODE index reads now.
@@ -109,6 +115,7 @@ class NewLobbyController : public VarnokUICanvas {
     // The quests button's badge: some daily quest is done and waits to be claimed.
     void RefreshDailyQuestBadge();
     void UpdateWatchVideoState();
+    void StartTimers();
     void OpenLayer(UICanvasKey key);
     void PlayVoice(int idCharacter);
     engine::Sequence PointerCheckNextFrame();

@@ -1,7 +1,8 @@
 #include "game/profile/day_play_counter.h"
 
-#include <tuple>
 #include <utility>
+
+#include "game/profile/recorded_date.h"
 
 namespace parabola {
 
@@ -9,23 +10,27 @@ DayPlayCounter::DayPlayCounter(PlayerPrefManager prefs, std::function<Moment()> 
     : prefs_(prefs), clock_(std::move(clock)) {}
 
 bool DayPlayCounter::IsNextDayCome() {
-    std::optional<Moment> saved = prefs_.GetMoment(pref_key::kSaveDay);
-    if (!saved) {
-        SaveToday();
-        return false;
+    std::optional<int> then = RecordedDate(prefs_, pref_key::kSaveDayDate);
+    if (!then) {
+        std::optional<Moment> saved = prefs_.GetMoment(pref_key::kSaveDay);
+        if (!saved) {
+            SaveToday();
+            return false;
+        }
+        then = TodayNumber(*saved);
     }
-    std::optional<LocalDate> then = LocalDateOf(*saved);
-    std::optional<LocalDate> today = LocalDateOf(Now());
+    std::optional<int> today = TodayNumber(Now());
     if (!then || !today) return false;
     // Only a later date is a new day: a clock moved back (by hand, or to another time zone)
     // counts nothing, and the later date stays counted so going forward again counts nothing
     // either.
-    auto order = [](const LocalDate& d) { return std::tuple(d.year, d.month, d.day); };
-    return order(*today) > order(*then);
+    return *today > *then;
 }
 
 void DayPlayCounter::SaveToday() {
-    prefs_.SetMoment(pref_key::kSaveDay, Now());
+    const Moment now = Now();
+    prefs_.SetMoment(pref_key::kSaveDay, now);
+    RecordDate(prefs_, pref_key::kSaveDayDate, now);
 }
 
 }  // namespace parabola

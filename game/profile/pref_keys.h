@@ -88,6 +88,8 @@ inline constexpr int kPendingChestNone = -1;
 
 // Timers and days.
 inline constexpr std::string_view kSaveDay = "KeySaveDay";
+// The local date (yyyymmdd) of that moment as it read then, so a new time zone moves nothing.
+inline constexpr std::string_view kSaveDayDate = "KeySaveDayDate";
 inline constexpr std::string_view kCheckDayOpenChest = "KEY_CHECK_DAY_OPEN_CHEST";
 // The year of that day, so the same day of another year is a new day.
 inline constexpr std::string_view kCheckYearOpenChest = "KEY_CHECK_YEAR_OPEN_CHEST";
@@ -97,8 +99,8 @@ inline constexpr std::string_view kCheckIsCounter = "KEY_CHECK_IS_COUNTER";
 inline constexpr std::string_view kCheckIsCounterVideoLobby = "KEY_CHECK_IS_COUNTER_VIDEO_LOBBY";
 
 // Lobby, tutorial and prompts.
-// The last local day the daily reward was offered on (a moment).
-inline constexpr std::string_view kDailyRewardOffered = "KEY_DAILY_REWARD_OFFERED";
+// The last local day the daily reward was offered on (yyyymmdd, as it read then).
+inline constexpr std::string_view kDailyRewardOffered = "KEY_DAILY_REWARD_OFFERED_DATE";
 inline constexpr std::string_view kIsVideoAvailable = "KEY_IS_VIDEO_AVAILABLE";
 inline constexpr int kIsVideoAvailableDefault = 1;
 inline constexpr std::string_view kFirstTimeTutorial = "KEY_FIRST_TIME_TUTORIAL";
@@ -132,7 +134,7 @@ inline constexpr std::string_view kDateShowAdsDefault = "0";
 }  // namespace pref_key
 
 // The whole layout, for tools and for the check that no two owners share a key.
-inline constexpr std::array<PrefKeyInfo, 41> kPrefKeyTable = {{
+inline constexpr std::array<PrefKeyInfo, 42> kPrefKeyTable = {{
     {pref_key::kDataUserSimple, PrefType::Int, "0 (DAY_PLAY: 1)", "profile"},
     {pref_key::kLobbyUnlock, PrefType::Int, "absent", "profile"},
     {pref_key::kSettingMusic, PrefType::Int, "0", "profile (settings)"},
@@ -149,13 +151,14 @@ inline constexpr std::array<PrefKeyInfo, 41> kPrefKeyTable = {{
     {pref_key::kDailyQuestGiftReceived, PrefType::Int, "0", "daily quests"},
     {pref_key::kPendingChest, PrefType::Int, "-1", "chests"},
     {pref_key::kSaveDay, PrefType::Moment, "absent", "timers"},
+    {pref_key::kSaveDayDate, PrefType::Int, "absent", "timers"},
     {pref_key::kCheckDayOpenChest, PrefType::Int, "absent", "timers"},
     {pref_key::kCheckYearOpenChest, PrefType::Int, "absent", "timers"},
     {pref_key::kRegenFreeChest, PrefType::Moment, "absent", "timers"},
     {pref_key::kRegenWatchVideoLobby, PrefType::Moment, "absent", "timers"},
     {pref_key::kCheckIsCounter, PrefType::Int, "0", "timers"},
     {pref_key::kCheckIsCounterVideoLobby, PrefType::Int, "0", "timers"},
-    {pref_key::kDailyRewardOffered, PrefType::Moment, "absent", "daily reward"},
+    {pref_key::kDailyRewardOffered, PrefType::Int, "absent", "daily reward"},
     {pref_key::kIsVideoAvailable, PrefType::Int, "1", "lobby"},
     {pref_key::kFirstTimeTutorial, PrefType::Int, "1", "tutorials"},
     {pref_key::kTutoProgress, PrefType::Int, "0", "tutorials"},

@@ -3,6 +3,7 @@
 #include "game/hub/data_manager.h"
 #include "game/profile/data_shop_controller.h"
 #include "game/profile/pref_keys.h"
+#include "game/profile/recorded_date.h"
 #include "game/profile/user_profile_controller.h"
 
 namespace parabola {
@@ -22,11 +23,10 @@ bool IsAllowGetDailyReward() {
 bool ShouldOfferDailyReward(Moment now, const UserProfileController& profile,
                             const std::vector<DailyRewardData>& calendar, PlayerPrefManager prefs) {
     if (!IsAllowGetDailyReward(profile, calendar)) return false;
-    std::optional<Moment> offered = prefs.GetMoment(pref_key::kDailyRewardOffered);
-    if (!offered) return true;
-    std::optional<LocalDate> then = LocalDateOf(*offered);
-    std::optional<LocalDate> today = LocalDateOf(now);
-    return !then || !today || !(*then == *today);
+    // Compared as recorded, like the day count: a new time zone moves neither.
+    std::optional<int> offered = RecordedDate(prefs, pref_key::kDailyRewardOffered);
+    std::optional<int> today = TodayNumber(now);
+    return !offered || !today || *offered != *today;
 }
 
 bool ShouldOfferDailyReward(Moment now) {
@@ -37,7 +37,7 @@ bool ShouldOfferDailyReward(Moment now) {
 }
 
 void MarkDailyRewardOffered(Moment now, PlayerPrefManager prefs) {
-    prefs.SetMoment(pref_key::kDailyRewardOffered, now);
+    RecordDate(prefs, pref_key::kDailyRewardOffered, now);
 }
 
 const DailyRewardData* ClaimDailyReward(UserProfileController& profile,

@@ -64,6 +64,7 @@ engine::HttpOptions AdsMineController::Options(size_t maxBytes, bool external) c
     o.connectTimeout = std::min(settings_.timeout, o.connectTimeout);
     o.maxBodyBytes = maxBytes;
     o.externalAddress = external && settings_.strictExternalAddresses;
+    o.caFile = settings_.caFile;
     return o;
 }
 

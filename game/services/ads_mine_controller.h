@@ -42,6 +42,8 @@ struct AdsMineSettings {
     // serve pictures from 127.0.0.1 turn it off together with isAllowedUrl).
     bool strictExternalAddresses = true;
     std::chrono::milliseconds timeout{8000};
+    // Certificates to trust instead of the system's (a test's own server); empty: the system's.
+    std::string caFile;
     size_t maxPictureBytes = 2u << 20;
     engine::ImageLimits pictureLimits{1024, 1024};
     engine::UrlOpener opener;                   // SDL_OpenURL when empty

@@ -43,6 +43,7 @@ void CheckInternet::CheckInternetConnet(ResultInternet callback) {
     options.totalTimeout = timeout;
     options.connectTimeout = std::min(timeout, options.connectTimeout);
     options.maxBodyBytes = 2u << 20;  // a search page's home is well under this
+    options.caFile = caFile;
     client_->Get(linkCheck, options, owner_.Token(),
                  [this](const engine::HttpResult& r) { Answer(r); });
 }

@@ -28,6 +28,8 @@ class CheckInternet : public engine::Component {
     bool isConnected = false;
     // Shorter than the online match's 3 s repeat, so checks never pile up.
     std::chrono::milliseconds timeout{2500};
+    // Certificates to trust instead of the system's (a test's own server); empty: the system's.
+    std::string caFile;
 
     // Without a client the service keeps its own and delivers its answers from Update.
     explicit CheckInternet(engine::HttpClient* client = nullptr);

@@ -1,8 +1,11 @@
 // The lobby as the game builds it: the start scene's hub over a real store in a temporary
-// folder, the lobby's templates registered, the lobby scene loaded and its layer manager's
+// folder, the game's templates registered, the lobby scene loaded and its layer manager's
 // first layer open. Buttons are pressed through the engine's pointer at their drawn centre.
+// The wall clock stands still at noon on a fixed day (the test moves `now`); the daily reward
+// the first lobby of a day offers is closed by its back button unless the test keeps it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -16,10 +19,14 @@
 #include "game/lobby/lobby_templates.h"
 #include "game/lobby/lobby_view.h"
 #include "game/lobby/new_lobby_controller.h"
+#include "game/profile/moment.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
+#include "game/profile/wall_clock.h"
+#include "game/progression/daily_reward_controller.h"
 #include "game/services/ads_network_controller.h"
+#include "game/ui/base_button.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_hub.h"
 #include "tests/game/foundation/game_scene_fixture.h"
@@ -34,7 +41,8 @@ class LobbyTest : public GameSceneTest {
     LobbyTest() {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
         engine::UiEventSystem::Reset();
-        RegisterLobbyTemplates(engine.templates);
+        RegisterGameTemplates(engine.templates);
+        WallClock::SetSource([this] { return now; });
         store.Load();
         PlayerPrefManager::Install(&store);
         // The hub's advert service, as the game installs it: every video is granted.
@@ -43,6 +51,7 @@ class LobbyTest : public GameSceneTest {
         };
     }
     ~LobbyTest() override {
+        WallClock::SetSource({});
         DataManager::onHubCreated = nullptr;
         PlayerPrefManager::Install(nullptr);
         engine::UiScreen::Pin(std::nullopt);
@@ -71,6 +80,40 @@ class LobbyTest : public GameSceneTest {
         lobby = layers->GetLayer<NewLobbyController>();
         ASSERT_NE(lobby, nullptr);
         view = lobby->lobbyViews[0];
+        if (!keepDailyReward) CloseDailyReward();
+    }
+    // Closes the game (the store is written and read back from its file) and starts it again
+    // at the lobby.
+    void RestartGame(const std::function<void(UserProfileController&)>& setUp = nullptr) {
+        if (DataManager* old = DataManager::instance) {
+            old->gameObject()->scene()->Destroy(old->gameObject());
+            Frame();
+        }
+        ASSERT_TRUE(store.Flush(engine::FlushKind::Quit));
+        store.Load();
+        OpenLobby(setUp);
+    }
+    // Seconds in the lobby: the wall clock and the frames go together.
+    void Play(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            now += std::chrono::seconds(1);
+            Step(60);  // a layer ticks once per second of its first frame's length
+            engine.input.BeginFrame();
+        }
+    }
+    // The daily reward layer when it is open.
+    DailyRewardController* DailyReward() const {
+        auto* layer = layers ? layers->GetLayer<DailyRewardController>() : nullptr;
+        return layer && Shown(layer) ? layer : nullptr;
+    }
+    // Backs out of the daily reward, as a player who does not claim it would.
+    void CloseDailyReward() {
+        DailyRewardController* daily = DailyReward();
+        if (!daily) return;
+        Tap(daily->dailyRewardViews[0]->btnBack->btnClicker);
+        for (int i = 0; i < 30 && DailyReward(); ++i)
+            Frame();  // the button's punch runs before its action
+        ASSERT_EQ(DailyReward(), nullptr);
     }
 
     // The app clears input edges at the start of each frame; headless steps do not.
@@ -101,6 +144,8 @@ class LobbyTest : public GameSceneTest {
     }
     int Selected() const { return view->scrollView->context().selectedIndex(); }
 
+    Moment now = LocalMoment(2024, 6, 10, 12, 0);
+    bool keepDailyReward = false;  // leave the daily reward open when a lobby offers it
     TempFolder folder;
     engine::PreferenceStore store{folder.path()};
     DataManager* hub = nullptr;

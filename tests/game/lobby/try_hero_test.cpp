@@ -13,11 +13,12 @@ using testing::LobbyTest;
 constexpr const char* kCounter = "KEY_TIME_CHECK_TRY_HERO";
 
 TEST_F(LobbyTest, TryHeroIsNeverOfferedBeforeAMatch) {
-    OpenLobby();
+    OpenLobby();  // the day's first lobby offers the daily reward
+    ReopenLobby();
+    EXPECT_EQ(lobby->offeredPopup(), UICanvasKey::NONE);
     EXPECT_FALSE(TryHeroController::isAllowShowTry());
     EXPECT_FALSE(TryHeroController::isAllowShowTry());
     EXPECT_FALSE(store.HasKey(kCounter));
-    EXPECT_EQ(lobby->offeredPopup(), UICanvasKey::NONE);
 }
 
 TEST_F(LobbyTest, AfterAMatchEverySecondLobbyOffersAHero) {

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <optional>
 
+#include "game/profile/data_shop_controller.h"
 #include "game/profile/pref_keys.h"
 #include "game/profile/user_profile_controller.h"
+#include "game/progression/daily_reward_rule.h"
 #include "tests/game/profile/timer_fixture.h"
 
 namespace parabola {
@@ -32,7 +34,7 @@ struct ClockMove {
     bool videoReady;
     std::optional<long long> videoLeft;
     bool dailyReset;
-    std::optional<int> dayPlay;  // nullopt: not settled yet (see the zone row)
+    int dayPlay;
 };
 
 constexpr const char* kCet = "CET-1CEST,M3.5.0,M10.5.0/3";
@@ -72,8 +74,8 @@ const ClockMove kMoves[] = {
      false,
      1},
     // 23:30 in London's winter zone is 08:30 the next morning in Tokyo: a new calendar day, and
-    // the countdowns do not move. The day count reads its stored moment in the new zone (June 11
-    // both times) and does not count this day yet: which reading the day count keeps is open.
+    // the countdowns do not move. The day count and the daily reset both compare the date as it
+    // was recorded (June 10) with today's (June 11), so both see the new day.
     {"zone east over midnight",
      "UTC0",
      {2024, 6, 10, 23, 30},
@@ -84,7 +86,7 @@ const ClockMove kMoves[] = {
      false,
      180,
      true,
-     std::nullopt},
+     2},
     {"zone west, same date",
      "UTC0",
      {2024, 6, 10, 12, 0},
@@ -116,6 +118,7 @@ TEST_P(ClockMovesTest, CountdownsDailyResetAndDayCountAtTheNextStart) {
     EXPECT_EQ(Left(chest), k4h);
     EXPECT_EQ(Left(video), 180);
     EXPECT_EQ(hub->GetPointDailyGift(), 35) << "no reset on the first start";
+    ASSERT_NE(ClaimDailyReward(*hub->userProfile, hub->dataShop->listDailyRewardData), nullptr);
 
     if (c.zoneAfter) WallClock::SetTimeZone(c.zoneAfter);
     now += c.move;
@@ -127,9 +130,9 @@ TEST_P(ClockMovesTest, CountdownsDailyResetAndDayCountAtTheNextStart) {
     EXPECT_EQ(video->IsReady(), c.videoReady);
     EXPECT_EQ(Left(video), c.videoLeft);
     EXPECT_EQ(hub->GetPointDailyGift(), c.dailyReset ? 0 : 35);
-    if (c.dayPlay) {
-        EXPECT_EQ(hub->userProfile->dataPlayer.dayPlay, *c.dayPlay);
-    }
+    EXPECT_EQ(hub->userProfile->dataPlayer.dayPlay, c.dayPlay);
+    // The daily reward follows the day count: one more day to claim exactly on a new day.
+    EXPECT_EQ(IsAllowGetDailyReward(), c.dayPlay == 2);
 
     // A third start on the same clock changes nothing more.
     StartGame();
@@ -137,9 +140,7 @@ TEST_P(ClockMovesTest, CountdownsDailyResetAndDayCountAtTheNextStart) {
     EXPECT_EQ(FreeChests(), c.chests);
     EXPECT_EQ(Left(chest), c.chestLeft);
     EXPECT_EQ(hub->GetPointDailyGift(), c.dailyReset ? 0 : 35);
-    if (c.dayPlay) {
-        EXPECT_EQ(hub->userProfile->dataPlayer.dayPlay, *c.dayPlay);
-    }
+    EXPECT_EQ(hub->userProfile->dataPlayer.dayPlay, c.dayPlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ClockMovesTest, ::testing::ValuesIn(kMoves),

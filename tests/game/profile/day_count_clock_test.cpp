@@ -71,17 +71,21 @@ TEST_F(DayCountClock, EachClockJumpCountsOnlyALaterDate) {
         // And back at 03:00 on 25 October: an hour of the night comes twice.
         {"daylight saving ends", LocalMoment(2026, 10, 25, 2, 30),
          LocalMoment(2026, 10, 25, 2, 30) + hours(1), "Europe/Berlin", 0},
-        // The counted day is a moment, read in the zone of each start: the same moment, or an
-        // hour on, seen from a zone half a day ahead (UTC+14) or behind (UTC-10) is the same
-        // date on both sides and counts nothing.
+        // The counted day is the date as it read where it was counted, and today is the date
+        // where the game starts now, as the daily reset compares them. 22:00 on 10 June in
+        // Berlin is already 11 June in a zone half a day ahead (UTC+14): a new day.
         {"a zone ahead", LocalMoment(2026, 6, 10, 22), LocalMoment(2026, 6, 10, 22),
-         "Pacific/Kiritimati", 0},
+         "Pacific/Kiritimati", 1},
         {"a zone ahead, an hour on", LocalMoment(2026, 6, 10, 22),
-         LocalMoment(2026, 6, 10, 22) + hours(1), "Pacific/Kiritimati", 0},
+         LocalMoment(2026, 6, 10, 22) + hours(1), "Pacific/Kiritimati", 1},
+        // 08:00 on 10 June in Berlin is still 9 June in a zone behind (UTC-10), and a day later
+        // it is 10 June there: neither is later than the counted 10 June.
         {"a zone behind", LocalMoment(2026, 6, 10, 8), LocalMoment(2026, 6, 10, 8),
          "Pacific/Honolulu", 0},
         {"a zone behind, a day on", LocalMoment(2026, 6, 10, 8),
-         LocalMoment(2026, 6, 10, 8) + hours(24), "Pacific/Honolulu", 1},
+         LocalMoment(2026, 6, 10, 8) + hours(24), "Pacific/Honolulu", 0},
+        {"a zone behind, two days on", LocalMoment(2026, 6, 10, 8),
+         LocalMoment(2026, 6, 10, 8) + hours(48), "Pacific/Honolulu", 1},
     };
     int held = 0;
     for (const Case& c : cases) {

@@ -63,9 +63,11 @@ TEST(ChestKill, AChestKilledDuringItsOpeningIsPaidOnceAtTheNextStart) {
         seed.SetInt("KEY_FIRST_TIME_TUTORIAL", 0);
         seed.Flush();
     }
-    // The lobby opens 1.5 s after the start; the free chest sits in its bottom-left corner.
+    // The lobby opens 1.5 s after the start with the day's reward offered: back out of it, then
+    // the free chest in the lobby's bottom-left corner.
     const auto input = scratch / "chest.input";
-    std::ofstream(input) << "130 press 90 640\n132 release 90 640\n";
+    std::ofstream(input) << "130 press 62 58\n132 release 62 58\n"
+                         << "170 press 90 640\n172 release 90 640\n";
     const int pid = testing_support::StartGame(
         "--headless --seed 5 --window 1280x720 --input '" + input.string() + "'", data.path());
     ASSERT_GT(pid, 0);

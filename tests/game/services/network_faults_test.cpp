@@ -16,19 +16,34 @@
 #include "game/services/check_internet.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/local_http_server.h"
+#include "tests/support/local_tls_server.h"
 #include "tests/support/log_capture.h"
 
 namespace parabola {
 namespace {
 
 using testing_support::LocalHttpServer;
+using testing_support::LocalTlsServer;
 
 struct Fault {
     const char* name;
     std::function<std::string(LocalHttpServer&)> url;  // sets up the route, gives its address
     // A page that answers 200 is a network that works, whatever the page says.
     InternetConnet connectivity = InternetConnet::NO_CONNECT;
+    // The client trusts the HTTPS test server's certificate (otherwise only the system's).
+    bool trustTestCertificate = false;
 };
+
+// One HTTPS server with a throwaway self-signed certificate for the whole run.
+LocalTlsServer& Tls() {
+    static LocalTlsServer server;
+    EXPECT_TRUE(server.Running()) << server.Error();
+    return server;
+}
+
+std::string TrustedFile(const Fault& fault) {
+    return fault.trustTestCertificate ? Tls().CertificateFile() : std::string();
+}
 
 LocalHttpServer::Response Answer(int status, std::string body) {
     LocalHttpServer::Response r;
@@ -87,6 +102,27 @@ std::vector<Fault> Faults() {
                  {"Location", "http://me:secret@127.0.0.1:" + std::to_string(s.port()) + "/404"}};
              return Routed(s, "/to-userinfo", r);
          }},
+        // The page answers a client that trusts the certificate (the next row), so it is the
+        // certificate alone that is refused here.
+        {"self-signed certificate",
+         [](LocalHttpServer&) {
+             Tls().Page("ok", 200, "fine");
+             return Tls().Url("ok");
+         }},
+        {"https page, its certificate trusted",
+         [](LocalHttpServer&) {
+             Tls().Page("ok", 200, "fine");
+             return Tls().Url("ok");
+         },
+         InternetConnet::CONNECTED, true},
+        // From a trusted https page down to a plain http one that would answer 200.
+        {"redirect from https to http",
+         [](LocalHttpServer& s) {
+             s.Route("/plain", Answer(200, "plain"));
+             Tls().Page("to-http", 302, "", "Location: " + s.Url("/plain") + "\r\n");
+             return Tls().Url("to-http");
+         },
+         InternetConnet::NO_CONNECT, true},
         {"empty answer", [](LocalHttpServer& s) { return Routed(s, "/empty", Answer(204, "")); },
          InternetConnet::CONNECTED},
         {"bad image bytes",
@@ -109,7 +145,7 @@ std::vector<Fault> Faults() {
 }
 
 bool LocalOnly(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:");
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("https://127.0.0.1:");
 }
 
 class NetworkFaults : public engine::testing::EngineTest {
@@ -129,8 +165,9 @@ class NetworkFaults : public engine::testing::EngineTest {
         return frames;
     }
 
-    AdsMineController* Advert(const std::string& config) {
+    AdsMineController* Advert(const std::string& config, const std::string& caFile) {
         AdsMineSettings settings;
+        settings.caFile = caFile;
         settings.linkDownload = config;
         settings.isAllowedUrl = LocalOnly;
         settings.strictExternalAddresses = false;
@@ -173,6 +210,7 @@ TEST_F(NetworkFaults, TheConnectivityCheckAnswersEveryFaultInTime) {
         CheckInternet* check = Make("Internet")->AddComponent<CheckInternet>();
         check->linkCheck = fault.url(server);
         check->timeout = std::chrono::milliseconds(1500);
+        check->caFile = TrustedFile(fault);
         std::vector<InternetConnet> answers;
         check->CheckInternetConnet([&](InternetConnet a) { answers.push_back(a); });
         const int frames = FramesUntil([&] { return !answers.empty(); });
@@ -201,7 +239,8 @@ TEST_F(NetworkFaults, TheHouseAdvertSwitchesOffForEveryFault) {
         // Once as the configuration, once as both of its pictures.
         for (bool asPicture : {false, true}) {
             SCOPED_TRACE(asPicture ? "pictures" : "configuration");
-            AdsMineController* ads = Advert(asPicture ? ConfigNaming(faulty) : faulty);
+            AdsMineController* ads =
+                Advert(asPicture ? ConfigNaming(faulty) : faulty, TrustedFile(fault));
             if (!asPicture) {
                 FramesUntil([&] { return ads->configurationAnswered; });
                 EXPECT_TRUE(ads->configurationAnswered);

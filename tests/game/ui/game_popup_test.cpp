@@ -1,6 +1,7 @@
 // The message box as the game registers it: a lost connection in an online duel opens the "No
-// Internet" popup through the layer manager, its OK button closes it and lets the checks resume,
-// and the popup's buttons follow what each call asks for.
+// Internet" popup through the layer manager and the duel stands still; its OK button closes it
+// and the checks go on (a page still failing opens it again), and the duel resumes once the page
+// answers. The popup's buttons follow what each call asks for.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,17 +9,18 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_screen.h"
+#include "game/ai/shot_ai_state.h"
 #include "game/modes/scene_ai_online_controller.h"
 #include "game/services/check_internet.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_popup.h"
-#include "tests/game/duel/duel_fixture.h"
+#include "tests/game/ai/ai_duel_fixture.h"
 #include "tests/support/local_http_server.h"
 
 namespace parabola::testing {
 namespace {
 
-class GamePopupTest : public DuelTest {
+class GamePopupTest : public AiDuelTest {
   protected:
     void SetUp() override {
         engine::UiScreen::Pin(engine::Vec2{1280, 720});
@@ -40,13 +42,32 @@ class GamePopupTest : public DuelTest {
         return m ? m->GetLayer<UICanvasPopup>() : nullptr;
     }
     static bool Shown(engine::Button* b) { return b && b->gameObject()->activeInHierarchy(); }
+    void StepFor(float seconds) {
+        const double end = engine.time.time + seconds;
+        while (engine.time.time < end)
+            StepFrame();
+    }
+    UICanvasPopup* StepUntilPopup(float seconds) {
+        const double end = engine.time.time + seconds;
+        while (!ShownPopup() && engine.time.time < end)
+            StepFrame();
+        return ShownPopup();
+    }
+    // The OK of an opened popup, once its open clip has played.
+    void PressOk(UICanvasPopup* popup) {
+        for (int i = 0; i < 60 && !popup->isLayerAnimOpenDone; ++i)
+            StepFrame();
+        ASSERT_TRUE(popup->isLayerAnimOpenDone);
+        popup->btOk->Click();
+    }
 
     testing_support::LocalHttpServer server;
     CheckInternet* checker = nullptr;
 };
 
-TEST_F(GamePopupTest, ALostConnectionOpensTheNoInternetPopupAndItsOkResumesTheChecks) {
-    server.Route("/ping", {503, "down", {}, false});
+TEST_F(GamePopupTest, ALostConnectionFreezesTheDuelUnderTheNoInternetPopupUntilThePageAnswers) {
+    server.Route("/ping", {200, "ok", {}, false});
+    records.SetInt(match_keys::kNumberWin, 3);  // past the first matches' tutorial
     StartDuel(TYPE_MODE::AI_ONLINE, 4, 9);
     auto* online = dynamic_cast<SceneAIOnlineController*>(Match());
     ASSERT_NE(online, nullptr);
@@ -54,11 +75,20 @@ TEST_F(GamePopupTest, ALostConnectionOpensTheNoInternetPopupAndItsOkResumesTheCh
     checker = Make("Connectivity")->AddComponent<CheckInternet>();
     checker->linkCheck = server.Url("/ping");
     online->checkInternet = checker;
+    StepFor(3.5f);
+    ASSERT_TRUE(online->isConnected);
+    // The opponent aims, with an aim that does not end during the test: its aim time shows
+    // whether the duel moves.
+    auto* shot = AiState<ShotAIState>(AiMachine()->shotState);
+    ASSERT_NE(shot, nullptr);
+    Player(1)->parameterPlayer.engleShot = 40.0f;
+    AiMachine()->TransitionToState(shot);
+    shot->timeMoveArrow = 1000.0f;
+    StepFor(2.0f);  // past its wind-up
+    EXPECT_GT(shot->timeCurrent, 0.5f) << "the duel moves while connected";
 
-    const double start = engine.time.time;
-    while (!ShownPopup() && engine.time.time < start + 8.0)
-        StepFrame();
-    UICanvasPopup* popup = ShownPopup();
+    server.Route("/ping", {503, "down", {}, false});
+    UICanvasPopup* popup = StepUntilPopup(8.0f);
     ASSERT_NE(popup, nullptr) << "the game's POPUP template opened";
     ASSERT_NE(popup->txtInfo, nullptr);
     EXPECT_EQ(popup->txtTitle->text, "WARNING");
@@ -68,18 +98,30 @@ TEST_F(GamePopupTest, ALostConnectionOpensTheNoInternetPopupAndItsOkResumesTheCh
     EXPECT_FALSE(Shown(popup->btActionCancel));
     EXPECT_FALSE(Shown(popup->btCancel)) << "no corner close";
     EXPECT_TRUE(online->isShowNotice);
+    const float frozenAt = shot->timeCurrent;
+    StepFor(4.0f);
+    EXPECT_EQ(shot->timeCurrent, frozenAt) << "the duel stands still under the popup";
 
-    // Let the open clip finish, then confirm.
-    for (int i = 0; i < 60; ++i)
-        StepFrame();
-    EXPECT_TRUE(popup->isLayerAnimOpenDone);
-    server.Route("/ping", {200, "ok", {}, false});
-    popup->btOk->Click();
+    // OK while the page still fails: the checks go on, and the next failure opens it again.
+    const int requests = server.RequestCount();
+    PressOk(popup);
     EXPECT_FALSE(online->isShowNotice);
+    StepFor(0.5f);
+    EXPECT_EQ(ShownPopup(), nullptr) << "closed by its OK";
+    popup = StepUntilPopup(6.0f);
+    ASSERT_NE(popup, nullptr) << "a check after the OK failed again";
+    EXPECT_GT(server.RequestCount(), requests);
+    EXPECT_EQ(shot->timeCurrent, frozenAt);
+
+    // The page answers again: OK, and the duel resumes at the next check.
+    server.Route("/ping", {200, "ok", {}, false});
+    PressOk(popup);
     const double closed = engine.time.time;
     while (!online->isConnected && engine.time.time < closed + 6.0)
         StepFrame();
     EXPECT_TRUE(online->isConnected) << "the checks resumed after the popup closed";
+    StepFor(1.0f);
+    EXPECT_GT(shot->timeCurrent, frozenAt) << "the duel resumes";
     EXPECT_EQ(ShownPopup(), nullptr);
 }
 
