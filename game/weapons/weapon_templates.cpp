@@ -13,38 +13,14 @@
 #include "game/profile/data_resource.h"
 #include "game/weapons/direct_hit_publics.h"
 #include "game/weapons/projectile_looks.h"
+#include "game/weapons/projectile_renderers.h"
+#include "game/weapons/split_templates.h"
 #include "game/weapons/weapon_animator.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"
 
 namespace parabola {
 namespace {
-
-// The flying drawing of one hero's weapon.
-class ProjectileRenderer : public engine::Renderer2D {
-  public:
-    int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override {
-        ProjectileLooks::Get().Draw(painter, weaponIndex);
-    }
-};
-
-// An effect drawn by a content painter, timed from the moment it is shown.
-class EffectRenderer : public engine::Renderer2D {
-  public:
-    WeaponEffect kind = WeaponEffect::Impact;
-    int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override {
-        ProjectileLooks::Get().DrawEffect(painter, kind, weaponIndex,
-                                          float(time().time - shownAt_));
-    }
-
-  protected:
-    void OnEnable() override { shownAt_ = time().time; }
-
-  private:
-    double shownAt_ = 0.0;
-};
 
 // The body and solid collider of a hero's projectile. Masses are explicit: the one-shot
 // forces of the skills (a force over one fixed step) give speed = force / (mass * 60).
@@ -174,7 +150,7 @@ void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
             return;
         }
         default:
-            o->AddComponent<WeaponPublic>();
+            if (!AddSplitRecord(scene, o, weaponIndex)) o->AddComponent<WeaponPublic>();
             return;
     }
 }
@@ -196,6 +172,7 @@ void EnsureWeaponTemplates(ObjectPoolManager& pool) {
             });
         }
     }
+    EnsureWeaponChildTemplates(pool);
     if (!pool.weaponTestEngleKey.empty() && !templates.Has(pool.weaponTestEngleKey)) {
         const std::string key = pool.weaponTestEngleKey;
         templates.Register(key, [key](engine::Scene& scene) {
