@@ -47,9 +47,13 @@ void SplitWeaponController::Tick() {
     if (!isWaitingChildren) return;
     timeSinceBurst += time().deltaTime;
     if (timeSinceBurst > timeChildrenMax) {
-        // Children that never ended: the shot ends without them.
+        // Children that never ended: the shot ends without them, and they are put away.
         isWaitingChildren = false;
         ++shotSerial;
+        std::vector<WeaponChildController*> late;
+        late.swap(listChildFired);
+        for (WeaponChildController* child : late)
+            if (!child->isChildEnded) child->EndAsMiss();
         AllChildrenEnded();
     }
 }
@@ -59,6 +63,7 @@ void SplitWeaponController::BeginBurst() {
     isHitPlayer = false;
     countEndWeaponChild = 0;
     countChildFired = 0;
+    listChildFired.clear();
     timeSinceBurst = 0.0f;
     isWaitingChildren = true;
 }
@@ -74,6 +79,7 @@ WeaponChildController* SplitWeaponController::FireChild(IndexWeaponChild kind, e
     o->transform.SetPosition(at);
     o->transform.localRotation = 0.0f;
     ++countChildFired;
+    listChildFired.push_back(child);
     child->Fire(speed, engle, this);
     return child;
 }

@@ -38,6 +38,7 @@ class SplitWeaponController : public SkillWeaponController {
     bool isWaitingChildren = false;
     float timeSinceBurst = 0.0f;
     float timeChildrenMax = 10.0f;
+    std::vector<WeaponChildController*> listChildFired;  // this burst's children, in order
 
     void Tick() override;
     // A child of this shot has ended.
