@@ -3,6 +3,7 @@
 #include "content/arenas/arena_catalogue.h"
 #include "content/arenas/arena_visuals.h"
 #include "content/heroes/duelist_template.h"
+#include "content/heroes/weapon_blasts.h"
 #include "content/heroes/weapon_shapes.h"
 #include "game/duel/duel_content.h"
 #include "game/weapons/projectile_looks.h"
@@ -37,8 +38,15 @@ void InstallGameContent() {
             case WeaponEffect::Glow:
                 DrawWeaponGlow(painter, weaponIndex, t);
                 break;
+            case WeaponEffect::Blast:
+                DrawBlast(painter, weaponIndex, t);
+                break;
+            case WeaponEffect::Field:
+                DrawElectricField(painter, weaponIndex, t);
+                break;
         }
     };
+    looks.effectRadius = WeaponEffectRadius;
 }
 
 }  // namespace parabola

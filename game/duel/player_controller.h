@@ -77,6 +77,8 @@ class PlayerController : public engine::Component, public WeaponDuelist {
     engine::Vec2 ProbeOrigin() const override;
     void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data, int typeHit,
                  bool rememberWeapon) override;
+    void TakeSilentHit(float damage, const WeaponShopData* data, int typeHit) override;
+    void HoldStillWhenFalling() override { parameterPlayer.isNoMoveRagdoll = true; }
     void ShowBoneBlood(int indexBoneBlood) override;
     engine::Object* BodyPartObject(TypeHit part) const override;
     const std::vector<engine::Object*>* FxBlood() const override;

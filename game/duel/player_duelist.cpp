@@ -47,6 +47,10 @@ void PlayerController::TakeHit(WeaponController& weapon, float damage, const Wea
     Hp(damage, data, typeHit, true);
 }
 
+void PlayerController::TakeSilentHit(float damage, const WeaponShopData* data, int typeHit) {
+    Hp(damage, data, typeHit, false);
+}
+
 void PlayerController::ShowBoneBlood(int indexBoneBlood) {
     if (dataPlayerStatic) dataPlayerStatic->ShowBoneBlood(indexBoneBlood);
 }

@@ -26,4 +26,8 @@ void ProjectileLooks::DrawEffect(engine::Painter& painter, WeaponEffect effect, 
     if (drawEffect) drawEffect(painter, effect, weaponIndex, t);
 }
 
+float ProjectileLooks::EffectRadius(WeaponEffect effect, int weaponIndex) const {
+    return effectRadius ? effectRadius(effect, weaponIndex) : kFallbackAreaRadius;
+}
+
 }  // namespace parabola

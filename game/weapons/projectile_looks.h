@@ -26,11 +26,14 @@ enum class WeaponEffect {
     Shark,   // Aquaman's dive
     Trail,   // a dash's speed lines
     Glow,    // a charged weapon's glow
+    Blast,   // the explosion of a blast area, as wide as the area
+    Field,   // an electric field around a hanging weapon, as wide as its area
 };
 
 struct ProjectileLooks {
     // The reach of a projectile nothing has drawn (the size of the unseen test shot).
     static constexpr float kFallbackRadius = 0.15f;
+    static constexpr float kFallbackAreaRadius = 1.2f;
 
     // Paints the projectile at a weapon index (0..20) under the painter's current model,
     // pointing along +x.
@@ -41,6 +44,9 @@ struct ProjectileLooks {
     std::function<ProjectileOutline(int weaponIndex)> outline;
     // Paints an effect; `t` is the seconds since it was shown (a burst fades by itself).
     std::function<void(engine::Painter&, WeaponEffect, int weaponIndex, float t)> drawEffect;
+    // How far an effect reaches from the projectile's centre: a blast area or a field is made
+    // as wide as the explosion or the field drawn for it.
+    std::function<float(WeaponEffect, int weaponIndex)> effectRadius;
 
     // The game's one instance.
     static ProjectileLooks& Get();
@@ -51,6 +57,8 @@ struct ProjectileLooks {
     // A circle of the drawing's reach while no outline is filled in.
     ProjectileOutline Outline(int weaponIndex) const;
     void DrawEffect(engine::Painter& painter, WeaponEffect effect, int weaponIndex, float t) const;
+    // kFallbackAreaRadius while nothing is filled in.
+    float EffectRadius(WeaponEffect effect, int weaponIndex) const;
 };
 
 }  // namespace parabola

@@ -191,7 +191,7 @@ void WeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
     LaunchWith({s * std::cos(r) * currentSpeed, std::sin(r) * currentSpeed});
 }
 
-void WeaponController::StopBody(engine::Constraints hold) {
+void WeaponController::StopBody(engine::Constraints hold, engine::BodyType type) {
     const bool first = !isStop;
     isStop = true;
     isMove = false;
@@ -199,7 +199,7 @@ void WeaponController::StopBody(engine::Constraints hold) {
         rig2d->body()->SetVelocity({});
         rig2d->body()->SetAngularVelocity(0.0f);
         rig2d->body()->SetConstraints(hold);
-        rig2d->body()->SetType(engine::BodyType::Static);
+        rig2d->body()->SetType(type);
     }
     if (first) OnStopped();
 }
@@ -244,7 +244,8 @@ void WeaponController::ColliderPlayer(const engine::ContactInfo& contact) {
     StrikeDuelist(contact, true);
 }
 
-bool WeaponController::StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon) {
+bool WeaponController::StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon,
+                                     bool skillUsed) {
     if (isStop || isEnded) return false;
     WeaponDuelist* struck = PlayerOf(*contact.other);
     playerCollision = struck;
@@ -253,8 +254,9 @@ bool WeaponController::StrikeDuelist(const engine::ContactInfo& contact, bool re
     StopBody();
     isEnded = true;
     ShowClingCharacter(*struck, contact.other->Name());
-    struck->TakeHit(*this, DirectHitDamage(DamageRuleOf(WeaponIdOf(*this)), data, typeHit), data,
-                    static_cast<int>(typeHit), rememberWeapon);
+    struck->TakeHit(*this,
+                    DirectHitDamage(DamageRuleOf(WeaponIdOf(*this)), data, typeHit, skillUsed),
+                    data, static_cast<int>(typeHit), rememberWeapon);
     if (EventManagerIngame::instance)
         EventManagerIngame::instance->SendHitPlayer.Raise(playerController->IdDuelist(), this,
                                                           static_cast<int>(typeHit));

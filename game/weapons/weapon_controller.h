@@ -123,19 +123,24 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     // reports to its parent instead).
     virtual void EndAsMiss();
 
+    // Comes to rest: still, of body `type`, held by `hold`. The first stop of a shot ends its
+    // flight. A blast area or a field stops its weapon kinematic, where it hangs.
+    void StopBody(engine::Constraints hold = engine::Constraints::FreezeAll,
+                  engine::BodyType type = engine::BodyType::Static);
+
   protected:
     void Update() override { Tick(); }
     void OnCollisionEnter2D(const engine::ContactInfo& contact) override { ContactEnter(contact); }
     void OnDisable() override;
     void LaunchWith(engine::Vec2 velocity);
-    // Comes to rest: still, made static, held by `hold`. The first stop of a shot ends its flight.
-    void StopBody(engine::Constraints hold = engine::Constraints::FreezeAll);
     // Hooks for the skills: the weapon has just been launched; it has just come to rest.
     virtual void OnLaunched() {}
     virtual void OnStopped() {}
     // The base duelist contact: the body part, the damage, SendHitPlayer, the end of the shot
     // and the blood. False when the contact was not taken (at rest, the shooter, no duelist).
-    bool StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon);
+    // skillUsed: the hero's skill ran in this shot (a boosted rocket strikes harder).
+    bool StrikeDuelist(const engine::ContactInfo& contact, bool rememberWeapon,
+                       bool skillUsed = false);
     // Raises the shot's one SendHitPlatform; false when the shot has already reported its end.
     bool ReportHitPlatform();
     virtual void ReturnToPool();

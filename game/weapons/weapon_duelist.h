@@ -34,6 +34,10 @@ class WeaponDuelist {
     // projectile as the one that last struck it.
     virtual void TakeHit(WeaponController& weapon, float damage, const WeaponShopData* data,
                          int typeHit, bool rememberWeapon = true) = 0;
+    // A small share of a field's damage: taken without the being-hit sound.
+    virtual void TakeSilentHit(float damage, const WeaponShopData* data, int typeHit) = 0;
+    // Its next fall leaves it where it stands (a field held it): isNoMoveRagdoll.
+    virtual void HoldStillWhenFalling() = 0;
     virtual void ShowBoneBlood(int indexBoneBlood) = 0;
     // The body object of a part's collider, or nullptr.
     virtual engine::Object* BodyPartObject(TypeHit part) const = 0;

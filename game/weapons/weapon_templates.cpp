@@ -12,6 +12,8 @@
 #include "game/hub/object_pool_manager.h"
 #include "game/profile/data_resource.h"
 #include "game/weapons/direct_hit_publics.h"
+#include "game/weapons/landing_blast_publics.h"
+#include "game/weapons/mid_air_publics.h"
 #include "game/weapons/projectile_looks.h"
 #include "game/weapons/projectile_renderers.h"
 #include "game/weapons/split_templates.h"
@@ -29,6 +31,8 @@ struct ProjectileSpec {
     engine::ShapeType shape = engine::ShapeType::Circle;
     engine::Vec2 size{};  // a box's full extent along the flight and across it
     float radius = 0.0f;  // a circle's; 0 takes the drawing's reach
+    float friction = 0.4f;
+    float restitution = 0.0f;
 };
 
 ProjectileSpec SpecOf(int weaponIndex) {
@@ -52,6 +56,18 @@ ProjectileSpec SpecOf(int weaponIndex) {
             return {engine::kProjectileMass, S::Box, {0.7f, 0.26f}};
         case IdWeapon::AQUAMAN:
             return {engine::kProjectileMass, S::Box, {1.0f, 0.22f}};
+        case IdWeapon::BATMAN:
+            return {engine::kProjectileMass, S::Circle, {}, 0.26f};
+        case IdWeapon::HARLYQUEEN:
+        case IdWeapon::JOKER:
+        case IdWeapon::BEERUS:
+            return {engine::kProjectileMass, S::Circle, {}, 0.24f};
+        case IdWeapon::IRONMAN:
+            // 10000 over one step: the boost adds about 48 units/s along the heading.
+            return {engine::kProjectileMass, S::Box, {0.8f, 0.2f}};
+        case IdWeapon::THOR:
+            // A heavy head that bounces and rolls a while before it rests.
+            return {6.0f, S::Box, {0.7f, 0.34f}, 0.0f, 0.5f, 0.45f};
         default:
             return {};
     }
@@ -79,6 +95,8 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
     }
     def.name = "weapon";
     def.enabled = false;  // on while it flies
+    def.friction = spec.friction;
+    def.restitution = spec.restitution;
     body->AddCollider(def);
     engine::Object* texture = scene.CreateObject("texture", root);
     if (visible) {
@@ -100,6 +118,19 @@ engine::Object* AddEffect(engine::Scene& scene, engine::Object* root, const char
     r->orderInLayer = order;
     o->SetActive(shown);
     return o;
+}
+
+// The closed area of a weapon, a circle as wide as the effect drawn for it.
+engine::Collider* AddArea(engine::Object* o, WeaponEffect kind, int weaponIndex) {
+    auto* body = o->GetComponent<engine::Rigidbody2D>();
+    if (!body) return nullptr;
+    engine::ColliderDef def;
+    def.shape = engine::ShapeType::Circle;
+    def.radius = ProjectileLooks::Get().EffectRadius(kind, weaponIndex);
+    def.isTrigger = true;
+    def.name = "boxTrigger";
+    def.enabled = false;
+    return body->AddCollider(def);
 }
 
 // The settings record of a weapon with its visual parts, or the plain record.
@@ -147,6 +178,55 @@ void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
             p->objTrail = AddEffect(scene, o, "trail", K::Trail, weaponIndex, -1, true);
             p->objFxOverWeapon = AddEffect(scene, o, "glow", K::Glow, weaponIndex, 1, true);
             p->objExplosion = impact();
+            return;
+        }
+        case IdWeapon::BATMAN: {
+            auto* p = o->AddComponent<BatManWeaponPublic>();
+            p->objTexture = texture;
+            p->objFx = AddEffect(scene, o, "glow", K::Glow, weaponIndex, -1, true);
+            p->objExplosion = AddEffect(scene, o, "explosion", K::Blast, weaponIndex, 2, false);
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
+        case IdWeapon::HARLYQUEEN: {
+            auto* p = o->AddComponent<HarlyQueenWeaponPublic>();
+            p->objTexture = texture;
+            p->objTrail = AddEffect(scene, o, "trail", K::Trail, weaponIndex, -1, true);
+            p->objExplosion = AddEffect(scene, o, "explosion", K::Blast, weaponIndex, 2, false);
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
+        case IdWeapon::IRONMAN: {
+            auto* p = o->AddComponent<IronManWeaponPublic>();
+            p->objTexture = texture;
+            p->objFxTrail = AddEffect(scene, o, "trail", K::Trail, weaponIndex, -1, true);
+            p->objFxExplosion = AddEffect(scene, o, "explosion", K::Blast, weaponIndex, 2, false);
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
+        case IdWeapon::VENOM: {
+            auto* p = o->AddComponent<VenomWeaponPublic>();
+            p->objTexture = texture;
+            p->objFx = AddEffect(scene, o, "glow", K::Glow, weaponIndex, -1, true);
+            p->objFxExplosion = AddEffect(scene, o, "explosion", K::Blast, weaponIndex, 2, false);
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
+        case IdWeapon::JOKER:
+        case IdWeapon::BEERUS: {
+            JokerWeaponPublic* p = weaponIndex + 100 == int(IdWeapon::JOKER)
+                                       ? o->AddComponent<JokerWeaponPublic>()
+                                       : o->AddComponent<BeerusWeaponPublic>();
+            p->objTexture = texture;
+            p->objExplosion = AddEffect(scene, o, "explosion", K::Blast, weaponIndex, 2, false);
+            p->objExplosionNormal = impact();
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
+        case IdWeapon::THOR: {
+            auto* p = o->AddComponent<ThorWeaponPublic>();
+            p->objActiveSkill = AddEffect(scene, o, "field", K::Field, weaponIndex, 1, false);
+            p->boxTrigger = AddArea(o, K::Field, weaponIndex);
             return;
         }
         default:

@@ -50,7 +50,17 @@ const Lane kLanes[] = {
     {2, "Captain: turn back", 50.0f, 1.0f, 0.45f},
     {20, "Aquaman: the shark", 35.0f, 1.3f, 0.4f},
     {12, "BlackPanther: the dash", 40.0f, 0.8f, 0.2f},
+    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f},
+    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f},
+    {7, "IronMan: the boost", 35.0f, 0.8f, 0.3f},
+    {11, "Venom: the dive", 45.0f, 1.2f, 0.55f},
+    {6, "Joker: detonation", 40.0f, 1.1f, 0.6f},
+    {18, "Beerus: detonation", 40.0f, 1.1f, 0.6f},
+    {10, "Thor: the field", 40.0f, 1.1f, 0.55f},
 };
+
+constexpr int kRows = int((std::size(kLanes) + 3) / 4);
+constexpr float kGridHalfHeight = float(kRows) * kCellHeight * 0.5f + 0.4f;
 
 // A stand-in duelist: the shooter of a lane, or its target dummy (a post with a body and a
 // head collider that flashes when struck).
@@ -70,6 +80,8 @@ class SandboxDuelist : public engine::Component, public WeaponDuelist {
     void TakeHit(WeaponController&, float, const WeaponShopData*, int, bool) override {
         struckAt = time().time;
     }
+    void TakeSilentHit(float, const WeaponShopData*, int) override { struckAt = time().time; }
+    void HoldStillWhenFalling() override {}
     void ShowBoneBlood(int) override {}
     engine::Object* BodyPartObject(TypeHit) const override { return nullptr; }
     const std::vector<engine::Object*>* FxBlood() const override { return nullptr; }
@@ -128,7 +140,8 @@ class FitGrid : public engine::Component {
         auto* camera = gameObject()->GetComponent<engine::CameraComponent>();
         const float ratio = engine::UiScreen::Ratio();
         if (camera && ratio > 0.0f)
-            camera->camera.size = std::max(6.2f, (kCellWidth * 4.0f * 0.5f + 0.5f) / ratio);
+            camera->camera.size =
+                std::max(kGridHalfHeight, (kCellWidth * 4.0f * 0.5f + 0.5f) / ratio);
     }
 };
 
@@ -217,7 +230,7 @@ void BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lane& lane, 
 void BuildWeaponsSandbox(engine::Scene& scene) {
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();
-    camera->camera.size = 6.2f;
+    camera->camera.size = kGridHalfHeight;
     camera->background = Color::Hex(0x9CD3F0);
     cam->AddComponent<FitGrid>();
     // The templates are registered from the catalogues, as the pool does for a match.
@@ -234,7 +247,8 @@ void BuildWeaponsSandbox(engine::Scene& scene) {
     EnsureWeaponTemplates(*pool);
     for (size_t i = 0; i < std::size(kLanes); ++i) {
         const float col = float(i % 4), row = float(i / 4);
-        const Vec2 origin{(col - 1.5f) * kCellWidth, 1.2f - row * kCellHeight};
+        const Vec2 origin{(col - 1.5f) * kCellWidth,
+                          (float(kRows - 1) * 0.5f - row) * kCellHeight - 1.5f};
         BuildLane(scene, *pool, kLanes[i], origin);
     }
 }
@@ -242,9 +256,10 @@ void BuildWeaponsSandbox(engine::Scene& scene) {
 }  // namespace
 
 void RegisterWeaponsSandbox(engine::SandboxRegistry& registry) {
-    registry.Register("weapons",
-                      "each direct-hit hero's weapon thrown at a target dummy, skills on cue",
-                      BuildWeaponsSandbox);
+    registry.Register(
+        "weapons",
+        "each hero's weapon with a direct hit or an area thrown at a target dummy, skills on cue",
+        BuildWeaponsSandbox);
 }
 
 }  // namespace parabola

@@ -81,6 +81,11 @@ TEST_F(ProjectileLanding, EveryProjectileRestsWithItsDrawingOnTheGround) {
             WeaponController* w = Land(index, c.angle, c.force);
             ASSERT_NE(w, nullptr) << index;
             ASSERT_TRUE(w->isStop) << "weapon " << index << " at " << c.angle << " never landed";
+            if (w->transTexutreWeapon && !w->transTexutreWeapon->activeSelf()) {
+                // A blast took the drawing's place where it landed: nothing shows resting.
+                w->DisableWeapone();
+                continue;
+            }
             const float low = LowestDrawnY(*w, index);
             const float ground = SurfaceUnder(w->transform().position().x);
             // Box2D's skin keeps a collider about 0.015 off the ground, and a capsule's rounded
