@@ -121,6 +121,7 @@ class TfWeaponController : public SplitWeaponController {
   protected:
     void OnLaunched() override;
     bool WindowsStartSkill() const override { return false; }  // the computer never bursts it
+    bool HasAiHook() const override { return false; }          // nor draws anything for it
     void AllChildrenEnded() override;
 
   private:
