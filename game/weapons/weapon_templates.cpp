@@ -16,6 +16,7 @@
 #include "game/weapons/mid_air_publics.h"
 #include "game/weapons/projectile_looks.h"
 #include "game/weapons/projectile_renderers.h"
+#include "game/weapons/ray_blast_publics.h"
 #include "game/weapons/split_templates.h"
 #include "game/weapons/weapon_animator.h"
 #include "game/weapons/weapon_public.h"
@@ -65,6 +66,9 @@ ProjectileSpec SpecOf(int weaponIndex) {
         case IdWeapon::IRONMAN:
             // 10000 over one step: the boost adds about 48 units/s along the heading.
             return {engine::kProjectileMass, S::Box, {0.8f, 0.2f}};
+        case IdWeapon::SONGOKU:
+        case IdWeapon::FRIEZA:
+            return {engine::kProjectileMass, S::Circle, {}, 0.28f};
         case IdWeapon::THOR:
             // A heavy head that bounces and rolls a while before it rests.
             return {6.0f, S::Box, {0.7f, 0.34f}, 0.0f, 0.5f, 0.45f};
@@ -227,6 +231,22 @@ void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
             auto* p = o->AddComponent<ThorWeaponPublic>();
             p->objActiveSkill = AddEffect(scene, o, "field", K::Field, weaponIndex, 1, false);
             p->boxTrigger = AddArea(o, K::Field, weaponIndex);
+            return;
+        }
+        case IdWeapon::SONGOKU:
+        case IdWeapon::FRIEZA: {
+            RayBlastWeaponPublic* p =
+                weaponIndex + 100 == int(IdWeapon::SONGOKU)
+                    ? static_cast<RayBlastWeaponPublic*>(o->AddComponent<SongokuWeaponPublic>())
+                    : o->AddComponent<FriezaWeaponPublic>();
+            p->objDefaultFxFrieza = texture;
+            // The ray leaves at 45 degrees below the horizontal, forward (set at each launch).
+            p->directionShot = scene.CreateObject("directionShot", o);
+            p->directionShot->transform.localPosition = {1.0f, -1.0f};
+            p->fxRepareShotSkin = AddEffect(scene, o, "charge", K::Glow, weaponIndex, 1, false);
+            p->skinBullet = AddEffect(scene, o, "blast", K::Blast, weaponIndex, 2, false);
+            p->fxExplosSkin = impact();
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
             return;
         }
         default:
