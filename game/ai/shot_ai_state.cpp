@@ -48,7 +48,9 @@ void ShotAIState::StartState() {
                                  !playerController->skeletonAnimation->animation.skeleton().flipX()
                              ? -1.0f
                              : 1.0f;
-    posStartMove = Origin() + engine::Vec2{distPointControllerOrgin * behind, 0.0f};
+    posStartOffsetX = distPointControllerOrgin * behind;
+    posStartMove = Origin() + engine::Vec2{posStartOffsetX, 0.0f};
+    distSunk = 0.0f;
     countUpdate = 0.0f;
     timeCurrent = 0.0f;
     distStep = distY / (timeMoveArrow / timeUpdate);
@@ -69,6 +71,7 @@ engine::Sequence ShotAIState::ChangeAni() {
     if (!isStartState) co_return;
     auto& p = playerController->parameterPlayer;
     playerController->PlayAnim(p.nameAniDragWeapon, true, p.indexAniDragWeapon);
+    posStartMove = Origin() + engine::Vec2{posStartOffsetX, 0.0f};
     MovePointAim(posStartMove.x, posStartMove.y);  // level, in front: where the sweep starts
     isStartMove = true;
     aiming_ = true;
@@ -79,9 +82,15 @@ void ShotAIState::UpdateState() {
     timeCurrent += FrameDelta();
     if (timeCurrent < countUpdate * timeUpdate) return;
     countUpdate += 1.0f;
-    posStartMove.y -= distStep;
+    // The steps come on frame boundaries, so their count only nears timeMoveArrow / timeUpdate:
+    // the point never sinks past distY, and the last step lands on it. It is kept beside the
+    // origin as the figure moves, so the aim line ends at the elevation.
+    const bool last = timeCurrent >= timeMoveArrow;
+    distSunk =
+        last || std::abs(distSunk + distStep) > std::abs(distY) ? distY : distSunk + distStep;
+    posStartMove = Origin() + engine::Vec2{posStartOffsetX, -distSunk};
     MovePointAim(posStartMove.x, posStartMove.y);
-    if (timeCurrent >= timeMoveArrow) {
+    if (last) {
         isStartMove = false;
         auto& p = playerController->parameterPlayer;
         playerController->ResetAni();

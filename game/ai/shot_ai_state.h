@@ -18,7 +18,9 @@ class ShotAIState : public ShotPlayerState {
     float distPointControllerOrgin = 2.0f;
     float distY = 0.0f;
     engine::Vec2 posStartMove{};
-    float timeMoveArrow = 2.0f;  // drawn again at every turn
+    float posStartOffsetX = 0.0f;  // the point's side of the origin, behind the figure
+    float distSunk = 0.0f;         // how far the point has sunk below the origin
+    float timeMoveArrow = 2.0f;    // drawn again at every turn
     float timeUpdate = 0.05f;
     float countUpdate = 0.0f;
     float timeCurrent = 0.0f;

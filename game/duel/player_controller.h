@@ -84,6 +84,7 @@ class PlayerController : public engine::Component, public WeaponDuelist {
     const std::vector<engine::Object*>* FxBlood() const override;
     bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const override;
     void HandCameraToOpponent() override;
+    void CameraFollowWeapon(WeaponController& weapon) override;
     engine::Object* SceneRoot() const override;
     WeaponDuelist* Competitor() const override;
     bool IsShotTargetAi() const override { return parameterPlayer.isShotTargetAi; }

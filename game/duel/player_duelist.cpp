@@ -82,6 +82,11 @@ void PlayerController::HandCameraToOpponent() {
     if (CameraController* cam = m->cameraController) cam->ChangeMoveToPlayer(next);
 }
 
+void PlayerController::CameraFollowWeapon(WeaponController& weapon) {
+    SceneController* m = Match();
+    if (CameraController* cam = m ? m->cameraController : nullptr) cam->ChangeMoveToWeapon(&weapon);
+}
+
 WeaponDuelist* PlayerController::Competitor() const {
     SceneController* m = sceneController ? sceneController : Match();
     if (!m || m->listPlayer.size() < 2) return nullptr;

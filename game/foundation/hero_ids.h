@@ -103,6 +103,16 @@ enum class IndexWeapon : int {
     FLASH = 20,
 };
 
+// The kinds of child projectile a split weapon bursts into; the value is the index of the
+// child template in the resource catalogue and the key of its pool.
+enum class IndexWeaponChild : int {
+    WOLF = 0,
+    TF = 1,
+    CELL = 2,
+    FLASH = 3,
+};
+inline constexpr int kWeaponChildKinds = 4;
+
 // The code name of a hero id ("ARCHER" for 1), or "" for an id outside 1..21. Used in log lines
 // and to read catalogue files that name heroes.
 const char* HeroCodeName(int idCharacter);

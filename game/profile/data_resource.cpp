@@ -54,6 +54,9 @@ DataResource DataResource::Build(const DataShopController& shop) {
         r.listTemplateWeapon.push_back("weapon." + code);
         r.listIconWeapon.push_back("icon.weapon." + code);
     }
+    // One child template per IndexWeaponChild, in its order.
+    for (const char* child : {"WOLF", "TF", "CELL", "FLASH"})
+        r.listTemplateWeaponChild.push_back(std::string("weapon_child.") + child);
     for (const AchivementShopData& a : shop.listAchivementData) {
         const std::string code = AchivementCodeName(a.id);
         r.listIconAchivenmentActive.push_back("icon.achivement." + code);

@@ -119,8 +119,9 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     // The shooter's own body lets its projectile through.
     bool AllowContact2D(const engine::Collider& self, const engine::Collider& other) override;
 
-    // Ends a shot that struck nothing in time: reported as a miss at once.
-    void EndAsMiss();
+    // Ends a shot that struck nothing in time: reported as a miss at once (a child projectile
+    // reports to its parent instead).
+    virtual void EndAsMiss();
 
     // Comes to rest: still, of body `type`, held by `hold`. The first stop of a shot ends its
     // flight. A blast area or a field stops its weapon kinematic, where it hangs.

@@ -58,6 +58,8 @@ class WeaponDuelist {
     virtual bool ArenaCameraBounds(engine::Vec2& min, engine::Vec2& max) const = 0;
     // Hands the camera to the other duelist after this one's shot.
     virtual void HandCameraToOpponent() = 0;
+    // Makes the match camera follow a projectile of this duelist's shot (a child projectile).
+    virtual void CameraFollowWeapon(WeaponController& /*weapon*/) {}
     // The object a spent projectile goes back under, or nullptr.
     virtual engine::Object* SceneRoot() const = 0;
 };

@@ -36,7 +36,7 @@ void WeaponController::GetInfoCompetitor() {
 void SkillWeaponController::OnLaunched() {
     isCheckActive = true;
     if (playerController && playerController->PlaysSkillsByItself()) isAI = true;
-    if (isAI) GetInfoCompetitor();
+    if (isAI && HasAiHook()) GetInfoCompetitor();
 }
 
 bool SkillWeaponController::SkillTapped() const {

@@ -47,6 +47,8 @@ class SkillWeaponController : public WeaponController {
     virtual bool TapStartsSkill() const { return true; }
     // Whether the computer starts it through the windows.
     virtual bool WindowsStartSkill() const { return true; }
+    // Whether a computer's launch gathers the opponent's data and draws its windows.
+    virtual bool HasAiHook() const { return true; }
     // Arms the skill; a shooter that plays by itself also gathers the opponent's data.
     void OnLaunched() override;
     void OnStopped() override { isCheckActive = false; }

@@ -15,38 +15,15 @@
 #include "game/weapons/landing_blast_publics.h"
 #include "game/weapons/mid_air_publics.h"
 #include "game/weapons/projectile_looks.h"
+#include "game/weapons/projectile_renderers.h"
+#include "game/weapons/ray_blast_publics.h"
+#include "game/weapons/split_templates.h"
 #include "game/weapons/weapon_animator.h"
 #include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_test_engle_controller.h"
 
 namespace parabola {
 namespace {
-
-// The flying drawing of one hero's weapon.
-class ProjectileRenderer : public engine::Renderer2D {
-  public:
-    int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override {
-        ProjectileLooks::Get().Draw(painter, weaponIndex);
-    }
-};
-
-// An effect drawn by a content painter, timed from the moment it is shown.
-class EffectRenderer : public engine::Renderer2D {
-  public:
-    WeaponEffect kind = WeaponEffect::Impact;
-    int weaponIndex = 0;
-    void Draw(engine::Painter& painter) override {
-        ProjectileLooks::Get().DrawEffect(painter, kind, weaponIndex,
-                                          float(time().time - shownAt_));
-    }
-
-  protected:
-    void OnEnable() override { shownAt_ = time().time; }
-
-  private:
-    double shownAt_ = 0.0;
-};
 
 // The body and solid collider of a hero's projectile. Masses are explicit: the one-shot
 // forces of the skills (a force over one fixed step) give speed = force / (mass * 60).
@@ -89,6 +66,9 @@ ProjectileSpec SpecOf(int weaponIndex) {
         case IdWeapon::IRONMAN:
             // 10000 over one step: the boost adds about 48 units/s along the heading.
             return {engine::kProjectileMass, S::Box, {0.8f, 0.2f}};
+        case IdWeapon::SONGOKU:
+        case IdWeapon::FRIEZA:
+            return {engine::kProjectileMass, S::Circle, {}, 0.28f};
         case IdWeapon::THOR:
             // A heavy head that bounces and rolls a while before it rests.
             return {6.0f, S::Box, {0.7f, 0.34f}, 0.0f, 0.5f, 0.45f};
@@ -253,8 +233,24 @@ void AddRecord(engine::Scene& scene, engine::Object* o, int weaponIndex) {
             p->boxTrigger = AddArea(o, K::Field, weaponIndex);
             return;
         }
+        case IdWeapon::SONGOKU:
+        case IdWeapon::FRIEZA: {
+            RayBlastWeaponPublic* p =
+                weaponIndex + 100 == int(IdWeapon::SONGOKU)
+                    ? static_cast<RayBlastWeaponPublic*>(o->AddComponent<SongokuWeaponPublic>())
+                    : o->AddComponent<FriezaWeaponPublic>();
+            p->objDefaultFxFrieza = texture;
+            // The ray leaves at 45 degrees below the horizontal, forward (set at each launch).
+            p->directionShot = scene.CreateObject("directionShot", o);
+            p->directionShot->transform.localPosition = {1.0f, -1.0f};
+            p->fxRepareShotSkin = AddEffect(scene, o, "charge", K::Glow, weaponIndex, 1, false);
+            p->skinBullet = AddEffect(scene, o, "blast", K::Blast, weaponIndex, 2, false);
+            p->fxExplosSkin = impact();
+            p->boxTrigger = AddArea(o, K::Blast, weaponIndex);
+            return;
+        }
         default:
-            o->AddComponent<WeaponPublic>();
+            if (!AddSplitRecord(scene, o, weaponIndex)) o->AddComponent<WeaponPublic>();
             return;
     }
 }
@@ -276,6 +272,7 @@ void EnsureWeaponTemplates(ObjectPoolManager& pool) {
             });
         }
     }
+    EnsureWeaponChildTemplates(pool);
     if (!pool.weaponTestEngleKey.empty() && !templates.Has(pool.weaponTestEngleKey)) {
         const std::string key = pool.weaponTestEngleKey;
         templates.Register(key, [key](engine::Scene& scene) {

@@ -149,10 +149,12 @@ TEST_F(GamePicturesTest, ArenaAndChatListsNameWhatTheGameHas) {
     ASSERT_EQ(r.listObjChat.size(), size_t(kChatCount));
     for (const AssetKey& key : r.listObjChat)
         EXPECT_TRUE(engine.templates.Has(key)) << key << " is a registered bubble";
-    // The birds hunt and the split weapons are not built yet: nothing stands in for them.
+    // The birds hunt is not built yet: nothing stands in for it.
     EXPECT_TRUE(r.listObjMapBirds.empty());
     EXPECT_TRUE(r.listTemplateBird.empty());
-    EXPECT_TRUE(r.listTemplateWeaponChild.empty());
+    // One child template per kind, in IndexWeaponChild order.
+    ASSERT_EQ(r.listTemplateWeaponChild.size(), size_t(kWeaponChildKinds));
+    EXPECT_EQ(r.listTemplateWeaponChild[size_t(IndexWeaponChild::CELL)], "weapon_child.CELL");
 }
 
 }  // namespace

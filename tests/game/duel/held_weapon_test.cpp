@@ -130,16 +130,25 @@ TEST_F(HeldWeaponTest, TheComputerHoldsItsWeaponWhileItAimsAndItsArmEndsAtTheEle
         machine->TransitionToState(shot);
         Frame();
         EXPECT_TRUE(Holding(1)) << "taken up as the aim starts";
-        float lastArm = 0.0f;
+        float lastArm = 0.0f, offPoint = 0.0f;
         for (int i = 0; i < 600 && shot->timeLaunched < start; ++i) {
+            // The arm points at the aim point from its own root, the shoulder.
+            const engine::Skeleton& sk = Player(1)->skeletonAnimation->animation.skeleton();
+            const engine::Vec2 point = sk.SkeletonToWorld().Apply(shot->skeletonSpacePoint);
+            const engine::Vec2 shoulder =
+                sk.WorldPose(Player(1)->dataPlayerStatic->bone()).position;
             lastArm = AngleOf(ArmDirection(1));
+            if (shot->countUpdate > 0.0f)  // posed from the sweep's first step on
+                offPoint = std::max(offPoint, AngleBetween(ArmDirection(1), point - shoulder));
             Frame();
         }
         ASSERT_GE(shot->timeLaunched, start) << "never launched";
-        // Facing left, towards the local duelist: the arm follows the aim line, which rose to
-        // the elevation above the leftward horizontal (give or take its last 0.05 s step).
-        EXPECT_NEAR(180.0f - lastArm, shot->aimAngle, 1.0f);
-        EXPECT_NEAR(180.0f - lastArm, elevation, 4.0f);
+        EXPECT_LT(offPoint, 0.5f) << "the arm follows the aim point";
+        // Facing left, towards the local duelist: the aim line from the aiming origin rose to
+        // the elevation above the leftward horizontal; the arm, pivoting at the shoulder a
+        // little off that origin, sees the same point a degree or so steeper.
+        EXPECT_NEAR(shot->aimAngle, elevation, 0.5f);
+        EXPECT_NEAR(180.0f - lastArm, elevation, 2.5f);
         EXPECT_FALSE(Holding(1)) << "gone from the hand at the launch";
         StepSeconds(0.6f);
         EXPECT_FALSE(Holding(1)) << "and not back while it waits";
