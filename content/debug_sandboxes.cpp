@@ -100,11 +100,12 @@ class CellGrid : public engine::Component {
     }
 };
 
-Object* MakeTitle(Object* root, const std::string& title, const std::string& caption) {
-    engine::Text* t = ui::MakeLabel(root, title, theme::kTitle);
+Object* MakeTitle(Object* root, const std::string& title, const std::string& caption,
+                  Color ink = theme::kText, Color captionInk = theme::kTextDim) {
+    engine::Text* t = ui::MakeLabel(root, title, theme::kTitle, ink);
     t->bold = true;
     RectOf(t->gameObject())->Place({0.5f, 0.0f}, {0, 30}, {680, 54}, {0.5f, 0.0f});
-    engine::Text* c = ui::MakeLabel(root, caption, theme::kCaption, theme::kTextDim);
+    engine::Text* c = ui::MakeLabel(root, caption, theme::kCaption, captionInk);
     RectOf(c->gameObject())->Place({0.5f, 0.0f}, {0, 84}, {680, 30}, {0.5f, 0.0f});
     return t->gameObject();
 }
@@ -302,23 +303,35 @@ void BuildRayTest(Scene& scene) {
 
 // ---- skeleton_test ----
 
+// Keeps the figure's height in view on a wide screen and its width on a tall one.
+class FitFigure : public engine::Component {
+  protected:
+    void LateUpdate() override {
+        auto* camera = gameObject()->GetComponent<engine::CameraComponent>();
+        const float ratio = engine::UiScreen::Ratio();
+        if (camera && ratio > 0.0f) camera->camera.size = std::max(3.4f, 2.8f / ratio);
+    }
+};
+
 void BuildSkeletonTest(Scene& scene) {
     auto* camera = scene.CreateObject("Main Camera")->AddComponent<engine::CameraComponent>();
-    camera->camera.size = 3.0f;
+    camera->camera.size = 3.4f;
     camera->background = Color::Hex(0x9CD3F0);
+    camera->gameObject()->AddComponent<FitFigure>();
     Object* figure = scene.CreateObject("Hero");
-    figure->transform.localPosition = {0.0f, -2.0f};
+    figure->transform.localPosition = {0.0f, -2.6f};
     figure->transform.localScale = {1.6f, 1.6f};
     auto* renderer = figure->AddComponent<HeroFigureRenderer>();
     renderer->animation.SetData(HeroSkeletonData(1));
     renderer->Play("idle");
     auto* test = figure->AddComponent<TestSkeleton>();
-    test->boneName = std::string(kBoneAim);
+    test->boneName = std::string(kBoneArmRUp);
     test->skeletonAnimation = &renderer->animation;
     test->camera = camera;
     Object* root = MakeScreen(scene, "Caption");
     root->GetComponent<engine::Image>()->color = Color{0, 0, 0, 0};
-    MakeTitle(root, "Skeleton test", "hold the pointer: the hero turns and aims at it");
+    MakeTitle(root, "Skeleton test", "hold the pointer: the hero turns and aims at it",
+              theme::kTextDark, theme::kTextDark);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer2d.h"
+#include "engine/ui/ui_screen.h"
 
 namespace parabola {
 
@@ -34,7 +35,14 @@ void TestSkeleton::Update() {
     const engine::Input& input = engine::Engine::Current().input;
     aiming_ = input.GetPointer() && camera && skeletonAnimation;
     if (!aiming_) return;
-    target_ = camera->camera.ScreenToWorld(input.pointerPosition());
+    // The camera as it will draw this frame: where its object is, over the current screen
+    // (the renderer updates its own copy only when it draws).
+    engine::Camera view = camera->camera;
+    view.position = camera->transform().position();
+    const engine::Vec2 screen = engine::UiScreen::Size();
+    view.viewportWidth = int(screen.x);
+    view.viewportHeight = int(screen.y);
+    target_ = view.ScreenToWorld(input.pointerPosition());
     // Face the pointer: mirrored when it is behind (to the left of) the figure.
     engine::Vec2 scale = gameObject()->transform.localScale;
     const float size = std::abs(scale.x);
