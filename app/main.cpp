@@ -8,6 +8,7 @@
 
 #include "app/game_module.h"
 #include "app/replay_session.h"
+#include "content/debug_sandboxes.h"
 #include "content/match_ui_sandboxes.h"
 #include "content/sandboxes.h"
 #include "content/services_sandboxes.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     gameOptions.push_back({"layout-check", true,
                            "developer: open every layer on five window shapes, save contact "
                            "sheets to DIR and list the layout faults (headless)"});
+    gameOptions.push_back(parabola::DevToolsOptionSpec());
     for (const engine::OptionSpec& spec : parabola::ReplayOptionSpecs())
         gameOptions.push_back(spec);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
     parabola::RegisterProgressionSandboxes(app.sandboxes());
     parabola::RegisterLobbyPopupSandboxes(app.sandboxes());
     parabola::RegisterWeaponsSandbox(app.sandboxes());
+    if (!parabola::InstallDevTools(app.sandboxes(), *options)) return 2;
     if (options->sandbox == "list") {
         std::fputs(app.sandboxes().List().c_str(), stdout);
         return 0;
