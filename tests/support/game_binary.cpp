@@ -13,6 +13,19 @@
 
 namespace testing_support {
 
+std::string RunShell(const std::string& command, int* status) {
+    std::string out;
+    *status = -1;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe))
+        out += buf;
+    const int rc = pclose(pipe);
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
+
 std::optional<std::filesystem::path> GameBinary() {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
     if (!bin) return std::nullopt;

@@ -14,6 +14,10 @@ struct GameRun {
     std::string err;  // standard error
 };
 
+// Runs a shell command line as it stands and returns what it wrote to standard output;
+// *status is its exit status, or -1 when it did not exit normally.
+std::string RunShell(const std::string& command, int* status);
+
 // Where the binary is; nullopt outside ctest.
 std::optional<std::filesystem::path> GameBinary();
 

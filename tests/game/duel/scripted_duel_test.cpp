@@ -10,23 +10,12 @@
 #include <string>
 
 #include "engine/storage/preference_store.h"
+#include "tests/support/game_binary.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-std::string RunAndCapture(const std::string& command, int* status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), pipe))
-        out += buf.data();
-    const int rc = pclose(pipe);
-    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
-}
 
 TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
@@ -53,7 +42,7 @@ TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
                                 " --frames 9000 --input '" +
                                 input.string() + "' 2>/dev/null";
     int status = -1;
-    const std::string out = RunAndCapture(command, &status);
+    const std::string out = testing_support::RunShell(command, &status);
     std::filesystem::remove_all(data);
 
     const size_t at = out.find("match ended: ");

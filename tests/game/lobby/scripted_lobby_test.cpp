@@ -9,23 +9,12 @@
 #include <string>
 
 #include "engine/storage/preference_store.h"
+#include "tests/support/game_binary.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-std::string RunAndCapture(const std::string& command, int* status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), pipe))
-        out += buf.data();
-    const int rc = pclose(pipe);
-    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
-}
 
 // A player past the first-time duel: the lobby offers its modes instead of opening that duel.
 void SeedReturningPlayer(const std::filesystem::path& data) {
@@ -52,7 +41,7 @@ TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
                                 " --frames 600 --input '" +
                                 input.string() + "' 2>&1";
     int status = -1;
-    const std::string out = RunAndCapture(command, &status);
+    const std::string out = testing_support::RunShell(command, &status);
     std::filesystem::remove_all(data);
     // A new profile plays the first hero against a computer opponent.
     EXPECT_NE(out.find("versus: mode 1, heroes 1 and "), std::string::npos) << out;
@@ -78,7 +67,7 @@ TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {
                                 " --frames 14100 --input '" +
                                 input.string() + "' 2>&1";
     int status = -1;
-    const std::string out = RunAndCapture(command, &status);
+    const std::string out = testing_support::RunShell(command, &status);
     EXPECT_NE(out.find("match ended: winner 0"), std::string::npos) << out;
     EXPECT_EQ(out.find("error"), std::string::npos) << out;
     EXPECT_EQ(status, 0) << out;
@@ -111,8 +100,8 @@ TEST(ScriptedLobby, ANewPlayerPlaysTheFirstTimeDuelToItsEndAndComesBack) {
                             (std::filesystem::path(bin) / "parabola").string() +
                             "' --headless --seed 1 --autopilot --window 1280x720";
     int status = -1;
-    const std::string out =
-        RunAndCapture(run + " --frames 6000 --input '" + input.string() + "' 2>&1", &status);
+    const std::string out = testing_support::RunShell(
+        run + " --frames 6000 --input '" + input.string() + "' 2>&1", &status);
     EXPECT_NE(out.find("versus: mode 1, heroes 1 and 16"), std::string::npos) << out;
     EXPECT_NE(out.find("intro: weapon tutorial 0"), std::string::npos) << out;
     EXPECT_NE(out.find("match ended: winner 0"), std::string::npos) << out;
@@ -127,7 +116,7 @@ TEST(ScriptedLobby, ANewPlayerPlaysTheFirstTimeDuelToItsEndAndComesBack) {
         EXPECT_EQ(store.GetInt("keyDataUserTIME_GO_TO_LOBBY"), 2);
     }
     // Started again: the lobby stays, no duel opens by itself.
-    const std::string again = RunAndCapture(run + " --frames 400 2>&1", &status);
+    const std::string again = testing_support::RunShell(run + " --frames 400 2>&1", &status);
     std::filesystem::remove_all(data);
     EXPECT_EQ(again.find("versus:"), std::string::npos) << again;
     EXPECT_EQ(status, 0) << again;
@@ -148,7 +137,7 @@ TEST(ScriptedLobby, AWeaponTutorialIsSeenOnceAcrossRestarts) {
                             "' --headless --seed 2 --autopilot --duel ai_offline --hero 9"
                             " --opponent 2 --frames 900 2>&1";
     int status = -1;
-    std::string out = RunAndCapture(run, &status);
+    std::string out = testing_support::RunShell(run, &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("intro: weapon tutorial 1"), std::string::npos) << out;
     auto flag = [&](const char* key) {
@@ -158,7 +147,7 @@ TEST(ScriptedLobby, AWeaponTutorialIsSeenOnceAcrossRestarts) {
     };
     EXPECT_EQ(flag("keyTutWeapon1"), 1);
     EXPECT_EQ(flag("keyTutWeapon4"), 0);  // the opponent's (Warden Hale's) stays unseen
-    out = RunAndCapture(run, &status);
+    out = testing_support::RunShell(run, &status);
     std::filesystem::remove_all(data);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("intro: weapon tutorial"), std::string::npos) << out;
