@@ -131,18 +131,26 @@ void App::PumpEvents() {
                     in.Back();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    if (live) in.Reset();
-                    if (onFocusLost) onFocusLost();
-                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    LoseFocus(live);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (onFocusLost) onFocusLost();
+                LoseFocus(live);
                 break;
             default:
                 break;
         }
     }
+}
+
+void App::LoseFocus(bool live) {
+    // Live, the loss is an input event like any other (recorded, and heard by the game at the
+    // end of input). A replay brings its own; the store is still made durable.
+    if (live)
+        engine_->input.LoseFocus();
+    else if (onFocusLost)
+        onFocusLost();
 }
 
 bool App::RunFrame() {
@@ -177,6 +185,7 @@ void App::StepOneFrame(bool draw) {
         lastReal_ = now;
     }
     if (tap_) realDelta = tap_->OnFrameInput(*this, realDelta);
+    if (eng.input.GetFocusLost() && onFocusLost) onFocusLost();
     eng.BeginFrame(float(realDelta));
     eng.SimulateFrame();
 

@@ -69,6 +69,8 @@ class App {
 
   private:
     void PumpEvents();
+    // The window lost the focus, was minimised, or the app is going to the background.
+    void LoseFocus(bool live);
     // One simulated frame: input, time, simulation, the picture when `draw`, end of frame.
     void StepOneFrame(bool draw);
     void Draw();

@@ -62,6 +62,9 @@ double ReplayPlayer::OnFrameInput(App& app, double /*dt*/) {
             case ScriptedEvent::Kind::Back:
                 input.Back();
                 break;
+            case ScriptedEvent::Kind::FocusLost:
+                input.LoseFocus();
+                break;
             case ScriptedEvent::Kind::Resize:
                 app.ResizeScreen(int(in.event.point.x), int(in.event.point.y));
                 break;

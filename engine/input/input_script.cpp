@@ -50,6 +50,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (!(words >> action)) return fail("expected an action");
         if (action == "back") {
             e.kind = ScriptedEvent::Kind::Back;
+        } else if (action == "focus_lost") {
+            e.kind = ScriptedEvent::Kind::FocusLost;
         } else if (action == "resize") {
             e.kind = ScriptedEvent::Kind::Resize;
             int w = 0, h = 0;
@@ -126,6 +128,9 @@ void InputScript::Apply(int64_t frame, Input& input, const std::function<Vec2(Ve
                 break;
             case ScriptedEvent::Kind::Back:
                 input.Back();
+                break;
+            case ScriptedEvent::Kind::FocusLost:
+                input.LoseFocus();
                 break;
             case ScriptedEvent::Kind::Resize:
                 if (resize) resize(int(it->point.x), int(it->point.y));

@@ -220,6 +220,15 @@ void UIInGameTowPlayer::Update() {
     TrySubscribe();
     // Layout may move the buttons between two rotations (a resized window): keep them current.
     PublishButtonPositions();
+    // Switching away pauses the duel: coming back finds the pause panel, never a running match.
+    if (input().GetFocusLost()) PauseForFocusLoss();
+}
+
+void UIInGameTowPlayer::PauseForFocusLoss() {
+    const TowPlayerView& shown = hudViews.Shown(isLandscape);
+    const bool paused = shown.objPause && shown.objPause->activeSelf();
+    const bool over = objMaskEndgame && objMaskEndgame->activeSelf();
+    if (!paused && !over) ClickBtPause();
 }
 
 void UIInGameTowPlayer::CallBackDestroy() {

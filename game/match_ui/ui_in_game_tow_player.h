@@ -48,6 +48,8 @@ class UIInGameTowPlayer : public VarnokUICanvas {
 
     // Buttons.
     void ClickBtPause();
+    // The window lost the focus: pauses a running duel once (not an ended or paused one).
+    void PauseForFocusLoss();
     void ClickBtResume();
     void ClickBtMainMenu();
     void ClickToggleMusic(bool isOff);

@@ -69,11 +69,27 @@ TEST(InputScript, ResizeReachesItsHandlerAtItsFrameAndTouchesNoPointer) {
     script->Apply(8, in, {});
 }
 
+TEST(InputScript, FocusLossDropsAHeldPointerWithoutAnUpEdgeForOneFrame) {
+    std::string error;
+    auto script = InputScript::Parse("2 press 40 50\n4 focus_lost\n6 release 40 50\n", &error);
+    ASSERT_TRUE(script) << error;
+    Input in;
+    for (int64_t f = 0; f <= 6; ++f) {
+        in.BeginFrame();
+        script->Apply(f, in, {});
+        EXPECT_EQ(in.GetFocusLost(), f == 4) << f;
+        EXPECT_EQ(in.GetPointer(), f == 2 || f == 3) << f;
+        // Neither the loss nor the release of a pointer no longer held makes an up edge.
+        EXPECT_FALSE(in.GetPointerUp()) << f;
+    }
+}
+
 TEST(InputScript, BadLinesNameTheirLine) {
     const char* bad[] = {
-        "x press 1 2",     "3 jump 1 2",         "3 press 1",          "3 press world",
-        "-1 back",         "3 release 1 2 3",    "3 resize 720",       "3 resize 0 1280",
-        "3 resize 720 -5", "3 resize world 7 2", "3 resize 720 1280 1"};
+        "x press 1 2",       "3 jump 1 2",         "3 press 1",           "3 press world",
+        "-1 back",           "3 release 1 2 3",    "3 resize 720",        "3 resize 0 1280",
+        "3 resize 720 -5",   "3 resize world 7 2", "3 resize 720 1280 1", "3 focus_lost 1",
+        "3 focus_lost world"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("\n") + text, &error)) << text;
