@@ -58,6 +58,7 @@ bool App::Init() {
             std::fprintf(stderr, "parabola: cannot create the offscreen renderer\n");
         return false;
     }
+    if (!options_.headless) gamepads_.Start();
     if (!options_.inputFile.empty()) {
         std::string error;
         script_ = InputScript::Load(options_.inputFile, &error);
@@ -125,10 +126,16 @@ void App::PumpEvents() {
                 if (live) in.Move(pixels(e.motion.x, e.motion.y));
                 break;
             case SDL_KEYDOWN:
-                if (!live)
+                if (!live) {
                     tap_->OnLiveKey(e.key.keysym.sym);
-                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     in.Back();
+                } else if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym)) {
+                    in.KeyDown(*k);  // a held key's repeats change nothing
+                }
+                break;
+            case SDL_KEYUP:
+                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) in.KeyUp(*k);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -139,6 +146,7 @@ void App::PumpEvents() {
                 LoseFocus(live);
                 break;
             default:
+                gamepads_.Handle(e, in, live);
                 break;
         }
     }

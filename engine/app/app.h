@@ -11,6 +11,7 @@
 #include "engine/app/command_line.h"
 #include "engine/app/frame_tap.h"
 #include "engine/app/sandbox.h"
+#include "engine/app/sdl_input_map.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/render/backend.h"
@@ -92,6 +93,7 @@ class App {
     SystemClock wallClock_;
     double lastReal_ = 0.0;
     FrameTap* tap_ = nullptr;
+    GamepadInput gamepads_;
 };
 
 }  // namespace engine

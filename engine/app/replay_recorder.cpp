@@ -120,6 +120,14 @@ std::vector<ReplayInput> InputEventsBetween(bool heldBefore, Vec2 before, const 
             }
         }
     }
+    // Keys after the pointer: a focus loss among the pointer's events has already dropped the
+    // keys held before it, and the input keeps only the key changes that came after the loss.
+    for (const KeyEvent& k : now.keyEvents()) {
+        ReplayInput in = event(ScriptedEvent::Kind::Key);
+        in.event.key = k.key;
+        in.event.keyDown = k.down;
+        out.push_back(in);
+    }
     return out;
 }
 

@@ -131,6 +131,12 @@ Input Replayed(bool heldBefore, Vec2 before, const std::vector<ReplayInput>& eve
             case ScriptedEvent::Kind::FocusLost:
                 in.LoseFocus();
                 break;
+            case ScriptedEvent::Kind::Key:
+                if (e.event.keyDown)
+                    in.KeyDown(e.event.key);
+                else
+                    in.KeyUp(e.event.key);
+                break;
             case ScriptedEvent::Kind::Resize:
                 break;
         }
@@ -197,6 +203,20 @@ TEST(RecordedInput, EventsGiveBackWhatTheFrameRead) {
              i.Press({3, 4});
          },
          3},
+        {"a key held and another let go", false,
+         [](Input& i) {
+             i.KeyDown(Key::Enter);
+             i.KeyDown(Key::Up);
+             i.KeyUp(Key::Up);
+         },
+         3},
+        {"a key down, then the focus lost, then another key", false,
+         [](Input& i) {
+             i.KeyDown(Key::Left);
+             i.LoseFocus();
+             i.KeyDown(Key::Right);
+         },
+         2},
         {"back key with a move", false,
          [](Input& i) {
              i.Move({7, 7});
@@ -222,6 +242,11 @@ TEST(RecordedInput, EventsGiveBackWhatTheFrameRead) {
         EXPECT_EQ(back.GetPointerUp(), live.GetPointerUp());
         EXPECT_EQ(back.GetBackDown(), live.GetBackDown());
         EXPECT_EQ(back.GetFocusLost(), live.GetFocusLost());
+        for (int k = 0; k < kKeyCount; ++k) {
+            EXPECT_EQ(back.GetKey(Key(k)), live.GetKey(Key(k))) << KeyName(Key(k));
+            EXPECT_EQ(back.GetKeyDown(Key(k)), live.GetKeyDown(Key(k))) << KeyName(Key(k));
+            EXPECT_EQ(back.GetKeyUp(Key(k)), live.GetKeyUp(Key(k))) << KeyName(Key(k));
+        }
         EXPECT_EQ(back.pointerPosition().x, live.pointerPosition().x);
         EXPECT_EQ(back.pointerPosition().y, live.pointerPosition().y);
     }

@@ -150,6 +150,21 @@ TEST_F(HudAimTest, LosingTheFocusMidPullPausesOnceAndNeverResumesByItself) {
     EventManagerIngame::instance->SendPauseGame.Remove(this, 1);
 }
 
+TEST_F(HudAimTest, ThePauseKeyPausesAndResumes) {
+    OpenDuel(TYPE_MODE::FRIENDS);
+    engine.input.KeyDown(engine::Key::Pause);
+    Frame();
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf());
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    engine.input.KeyUp(engine::Key::Pause);
+    Frame();
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf()) << "letting go changes nothing";
+    engine.input.KeyDown(engine::Key::Pause);
+    Frame();
+    EXPECT_FALSE(hud->hudViews.landscape().objPause->activeSelf());
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+}
+
 TEST_F(HudAimTest, OnlineLosingTheFocusPausesNothing) {
     OpenDuel(TYPE_MODE::AI_ONLINE);
     engine.input.LoseFocus();

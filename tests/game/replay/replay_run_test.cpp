@@ -159,6 +159,26 @@ TEST_F(ReplayRun, AFocusLossMidPullIsRecordedAndReplaysToTheSameState) {
     EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
 }
 
+TEST_F(ReplayRun, AKeyPlayedDuelIsRecordedAsKeyEventsAndReplays) {
+    const fs::path source =
+        fs::path(PARABOLA_CONTENT_DIR) / ".." / "tests/game/duel/data/friends_keys_duel.input";
+    const std::string file = File("keys.replay");
+    GameRun rec =
+        RunGame("--headless --temp-profile --duel friends --seed 7 --frames 9000 --input '" +
+                source.string() + "' --record '" + file + "'");
+    ASSERT_EQ(rec.status, 0) << rec.out;
+    ASSERT_NE(rec.out.find("match ended"), std::string::npos) << rec.out;
+    const std::string text = ReadText(file);
+    EXPECT_NE(text.find("i 420 key enter down\n"), std::string::npos);
+    EXPECT_NE(text.find("i 500 key enter up\n"), std::string::npos);
+    EXPECT_EQ(text.find(" press "), std::string::npos) << "no pointer in this run";
+    GameRun play = RunGame("--headless --replay '" + file + "'");
+    EXPECT_EQ(play.status, 0) << play.out;
+    const std::string recorded = FramesAndHash(rec.out, "recorded ");
+    ASSERT_FALSE(recorded.empty()) << rec.out;
+    EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
+}
+
 TEST_F(ReplayRun, DamagedForeignAndDivergingRecordingsAreRefused) {
     const std::string file = File("good.replay");
     ASSERT_EQ(RunGame("--headless --temp-profile --duel ai_offline --autopilot --seed 3 "
