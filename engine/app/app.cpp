@@ -58,6 +58,7 @@ bool App::Init() {
             std::fprintf(stderr, "parabola: cannot create the offscreen renderer\n");
         return false;
     }
+    if (!options_.headless) gamepads_.Start();
     if (!options_.inputFile.empty()) {
         std::string error;
         script_ = InputScript::Load(options_.inputFile, &error);
@@ -125,24 +126,39 @@ void App::PumpEvents() {
                 if (live) in.Move(pixels(e.motion.x, e.motion.y));
                 break;
             case SDL_KEYDOWN:
-                if (!live)
+                if (!live) {
                     tap_->OnLiveKey(e.key.keysym.sym);
-                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     in.Back();
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    if (live) in.Reset();
-                    if (onFocusLost) onFocusLost();
+                } else if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym)) {
+                    in.KeyDown(*k);  // a held key's repeats change nothing
                 }
                 break;
+            case SDL_KEYUP:
+                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) in.KeyUp(*k);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    LoseFocus(live);
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (onFocusLost) onFocusLost();
+                LoseFocus(live);
                 break;
             default:
+                gamepads_.Handle(e, in, live);
                 break;
         }
     }
+}
+
+void App::LoseFocus(bool live) {
+    // Live, the loss is an input event like any other (recorded, and heard by the game at the
+    // end of input). A replay brings its own; the store is still made durable.
+    if (live)
+        engine_->input.LoseFocus();
+    else if (onFocusLost)
+        onFocusLost();
 }
 
 bool App::RunFrame() {
@@ -177,6 +193,7 @@ void App::StepOneFrame(bool draw) {
         lastReal_ = now;
     }
     if (tap_) realDelta = tap_->OnFrameInput(*this, realDelta);
+    if (eng.input.GetFocusLost() && onFocusLost) onFocusLost();
     eng.BeginFrame(float(realDelta));
     eng.SimulateFrame();
 

@@ -11,6 +11,7 @@
 #include "engine/app/command_line.h"
 #include "engine/app/frame_tap.h"
 #include "engine/app/sandbox.h"
+#include "engine/app/sdl_input_map.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/render/backend.h"
@@ -69,6 +70,8 @@ class App {
 
   private:
     void PumpEvents();
+    // The window lost the focus, was minimised, or the app is going to the background.
+    void LoseFocus(bool live);
     // One simulated frame: input, time, simulation, the picture when `draw`, end of frame.
     void StepOneFrame(bool draw);
     void Draw();
@@ -90,6 +93,7 @@ class App {
     SystemClock wallClock_;
     double lastReal_ = 0.0;
     FrameTap* tap_ = nullptr;
+    GamepadInput gamepads_;
 };
 
 }  // namespace engine

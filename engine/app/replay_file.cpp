@@ -92,6 +92,10 @@ std::string InputLine(const ReplayInput& in) {
             return line + "release " + Float(e.point.x) + " " + Float(e.point.y);
         case ScriptedEvent::Kind::Back:
             return line + "back";
+        case ScriptedEvent::Kind::FocusLost:
+            return line + "focus_lost";
+        case ScriptedEvent::Kind::Key:
+            return line + "key " + std::string(KeyName(e.key)) + (e.keyDown ? " down" : " up");
         case ScriptedEvent::Kind::Resize:
             return line + "resize " + std::to_string(int(e.point.x)) + " " +
                    std::to_string(int(e.point.y));

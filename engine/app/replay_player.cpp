@@ -62,6 +62,15 @@ double ReplayPlayer::OnFrameInput(App& app, double /*dt*/) {
             case ScriptedEvent::Kind::Back:
                 input.Back();
                 break;
+            case ScriptedEvent::Kind::FocusLost:
+                input.LoseFocus();
+                break;
+            case ScriptedEvent::Kind::Key:
+                if (in.event.keyDown)
+                    input.KeyDown(in.event.key);
+                else
+                    input.KeyUp(in.event.key);
+                break;
             case ScriptedEvent::Kind::Resize:
                 app.ResizeScreen(int(in.event.point.x), int(in.event.point.y));
                 break;

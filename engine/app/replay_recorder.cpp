@@ -11,13 +11,13 @@
 namespace engine {
 namespace {
 
-// What the game can read of the pointer and the back key in one frame.
+// What the game can read of the pointer, the back key and the focus in one frame.
 struct Edges {
-    bool down = false, held = false, up = false, back = false;
+    bool down = false, held = false, up = false, back = false, lost = false;
     bool operator==(const Edges&) const = default;
 };
 
-enum class Op { Press, Release, Back, Drop };
+enum class Op { Press, Release, Back, Drop, FocusLost };
 
 Edges Apply(Edges s, Op op) {
     switch (op) {
@@ -33,30 +33,34 @@ Edges Apply(Edges s, Op op) {
             s.back = true;
             break;
         case Op::Drop:
-            s = {};
+            s = {.lost = s.lost};
+            break;
+        case Op::FocusLost:
+            s = {.lost = true};
             break;
     }
     return s;
 }
 
 int Index(const Edges& s) {
-    return int(s.down) | int(s.held) << 1 | int(s.up) << 2 | int(s.back) << 3;
+    return int(s.down) | int(s.held) << 1 | int(s.up) << 2 | int(s.back) << 3 | int(s.lost) << 4;
 }
 
-// The shortest list of operations from `from` to `to` (there are only 16 states).
+// The shortest list of operations from `from` to `to` (there are only 32 states).
 std::vector<Op> ShortestPath(Edges from, Edges to) {
-    std::array<int, 16> parent;
-    std::array<Op, 16> via{};
+    constexpr size_t kStates = 32;
+    std::array<int, kStates> parent;
+    std::array<Op, kStates> via{};
     parent.fill(-2);
     parent[Index(from)] = -1;
-    std::array<Edges, 16> states{};
+    std::array<Edges, kStates> states{};
     states[Index(from)] = from;
     std::deque<Edges> queue{from};
     while (!queue.empty()) {
         Edges s = queue.front();
         queue.pop_front();
         if (s == to) break;
-        for (Op op : {Op::Press, Op::Release, Op::Back, Op::Drop}) {
+        for (Op op : {Op::Press, Op::Release, Op::Back, Op::Drop, Op::FocusLost}) {
             Edges n = Apply(s, op);
             if (parent[Index(n)] != -2) continue;
             parent[Index(n)] = Index(s);
@@ -77,7 +81,7 @@ std::vector<Op> ShortestPath(Edges from, Edges to) {
 std::vector<ReplayInput> InputEventsBetween(bool heldBefore, Vec2 before, const Input& now,
                                             int64_t frame) {
     const Edges target{now.GetPointerDown(), now.GetPointer(), now.GetPointerUp(),
-                       now.GetBackDown()};
+                       now.GetBackDown(), now.GetFocusLost()};
     const std::vector<Op> path = ShortestPath(Edges{false, heldBefore, false, false}, target);
     std::vector<ReplayInput> out;
     auto event = [&](ScriptedEvent::Kind kind) {
@@ -104,6 +108,9 @@ std::vector<ReplayInput> InputEventsBetween(bool heldBefore, Vec2 before, const 
             case Op::Back:
                 out.push_back(event(ScriptedEvent::Kind::Back));
                 break;
+            case Op::FocusLost:
+                out.push_back(event(ScriptedEvent::Kind::FocusLost));
+                break;
             case Op::Drop: {
                 ReplayInput drop;
                 drop.event.frame = frame;
@@ -112,6 +119,14 @@ std::vector<ReplayInput> InputEventsBetween(bool heldBefore, Vec2 before, const 
                 break;
             }
         }
+    }
+    // Keys after the pointer: a focus loss among the pointer's events has already dropped the
+    // keys held before it, and the input keeps only the key changes that came after the loss.
+    for (const KeyEvent& k : now.keyEvents()) {
+        ReplayInput in = event(ScriptedEvent::Kind::Key);
+        in.event.key = k.key;
+        in.event.keyDown = k.down;
+        out.push_back(in);
     }
     return out;
 }

@@ -50,6 +50,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (!(words >> action)) return fail("expected an action");
         if (action == "back") {
             e.kind = ScriptedEvent::Kind::Back;
+        } else if (action == "focus_lost") {
+            e.kind = ScriptedEvent::Kind::FocusLost;
+        } else if (action == "key") {
+            e.kind = ScriptedEvent::Kind::Key;
+            std::string name, edge;
+            if (!(words >> name >> edge)) return fail("expected a key name and down or up");
+            std::optional<Key> key = KeyFromName(name);
+            if (!key) return fail("unknown key '" + name + "'");
+            if (edge != "down" && edge != "up")
+                return fail("expected down or up, not '" + edge + "'");
+            e.key = *key;
+            e.keyDown = edge == "down";
         } else if (action == "resize") {
             e.kind = ScriptedEvent::Kind::Resize;
             int w = 0, h = 0;
@@ -126,6 +138,15 @@ void InputScript::Apply(int64_t frame, Input& input, const std::function<Vec2(Ve
                 break;
             case ScriptedEvent::Kind::Back:
                 input.Back();
+                break;
+            case ScriptedEvent::Kind::FocusLost:
+                input.LoseFocus();
+                break;
+            case ScriptedEvent::Kind::Key:
+                if (it->keyDown)
+                    input.KeyDown(it->key);
+                else
+                    input.KeyUp(it->key);
                 break;
             case ScriptedEvent::Kind::Resize:
                 if (resize) resize(int(it->point.x), int(it->point.y));

@@ -1,6 +1,8 @@
 // Scripted pointer input for headless runs and tests. One event per line:
 //   FRAME press|move|release [world] X Y
 //   FRAME back
+//   FRAME focus_lost        (the window loses the focus, as when the player switches away)
+//   FRAME key NAME down|up  (NAME: left right up down enter tab pause)
 //   FRAME resize W H        (the window, or the offscreen target, becomes W x H pixels)
 // Coordinates are screen pixels, or world units with "world" (converted through the main camera
 // of that frame). '#' starts a comment.
@@ -17,11 +19,13 @@
 namespace engine {
 
 struct ScriptedEvent {
-    enum class Kind { Press, Move, Release, Back, Resize };
+    enum class Kind { Press, Move, Release, Back, Resize, FocusLost, Key };
     int64_t frame = 0;
     Kind kind = Kind::Press;
     bool world = false;
-    Vec2 point;  // a Resize carries its width and height here
+    Vec2 point;            // a Resize carries its width and height here
+    Key key = Key::Enter;  // a Key event: which key, and whether it goes down or up
+    bool keyDown = false;
 };
 
 class InputScript {

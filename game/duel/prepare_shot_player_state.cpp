@@ -29,6 +29,13 @@ namespace {
 constexpr int kPauseTag = 30;
 constexpr int kResumeTag = 31;
 
+// Keys: the full pull is crossed in two seconds; the shortest pull keeps a direction.
+constexpr float kKeyFullPullSeconds = 2.0f;
+constexpr float kKeyShortestPull = 0.3f;
+// The first key aim of a duelist: 30 degrees above the line to the other one, 60 % force.
+constexpr float kKeyFirstAngleDeg = 30.0f;
+constexpr float kKeyFirstShare = 0.6f;
+
 }  // namespace
 
 void PrepareShotPlayerState::Init(PlayerController* controller) {
@@ -45,6 +52,7 @@ void PrepareShotPlayerState::StartState() {
     isAniDrapWeaponDone = false;
     isDoingDrag = false;
     isGetPosMouseStart = false;
+    keyAiming_ = false;
 
     auto& p = playerController->parameterPlayer;
     playerController->ResetAni();
@@ -89,6 +97,7 @@ void PrepareShotPlayerState::EndState() {
     State::EndState();
     isPlaySoundDragArow = false;
     isDoingDrag = false;
+    keyAiming_ = false;
     aiming_ = false;
     if (auto* bus = EventManagerIngame::instance) {
         bus->SendPauseGame.Remove(playerController, kPauseTag);
@@ -111,6 +120,7 @@ void PrepareShotPlayerState::UpdateState() {
     posMouseClick = input.pointerPosition();
     const SceneGameManager* root = SceneGameManager::instance;
     const bool chatOpen = root && root->isOpenChat;
+    if (UpdateKeyAim(input, chatOpen)) return;
     if (input.GetPointerDown() && !isPause && !chatOpen && !isDoingDrag && isNonClickBtChat() &&
         isNonClickBtPause())
         isDoingDrag = true;
@@ -136,7 +146,72 @@ void PrepareShotPlayerState::PrepareArrow() {
         posMouseStart = posMouse;
     }
     if ((posMouseStart - posMouse).Length() < 0.1f) return;
+    AimAlongPull();
+}
 
+float PrepareShotPlayerState::LongestPull() const {
+    return DataConfig::FORCE_MAX / rateShowPower;
+}
+
+engine::Vec2 PrepareShotPlayerState::FirstKeyAim() const {
+    float side = 1.0f;
+    SceneController* match = playerController->sceneController;
+    if (match && match->listPlayer.size() >= 2) {
+        const int me = playerController->parameterPlayer.idPlayer == 0 ? 0 : 1;
+        const float dx = match->listPlayer[size_t(1 - me)]->transform().position().x -
+                         match->listPlayer[size_t(me)]->transform().position().x;
+        side = dx < 0.0f ? -1.0f : 1.0f;
+    }
+    const float rad = kKeyFirstAngleDeg / engine::kRad2Deg;
+    return engine::Vec2{std::cos(rad) * side, std::sin(rad)} * (LongestPull() * kKeyFirstShare);
+}
+
+bool PrepareShotPlayerState::UpdateKeyAim(const engine::Input& input, bool chatOpen) {
+    using engine::Key;
+    if (isDoingDrag) return false;  // a pointer pull is under way: it has the turn
+    if (!keyAiming_) {
+        if (!input.GetKeyDown(Key::Enter) || isPause || chatOpen) return false;
+        keyAiming_ = true;
+        if (keyAim_.Length() < kKeyShortestPull) keyAim_ = FirstKeyAim();
+    }
+    if (isPause || chatOpen) return true;
+    if (input.GetKey(Key::Enter)) {
+        const engine::Vec2 step{float(input.GetKey(Key::Right)) - float(input.GetKey(Key::Left)),
+                                float(input.GetKey(Key::Up)) - float(input.GetKey(Key::Down))};
+        const float dt = engine::Engine::Current().time.deltaTime;
+        keyAim_ = keyAim_ + step * (LongestPull() / kKeyFullPullSeconds * dt);
+        // A hair past the full pull, so rounding never shows a full aim as 99 %.
+        const float longest = LongestPull() * 1.0001f;
+        const float length = keyAim_.Length();
+        if (length > longest) keyAim_ = keyAim_ * (longest / length);
+        if (length < kKeyShortestPull)
+            keyAim_ =
+                (length > 0.0f ? keyAim_ / length : engine::Vec2{1.0f, 0.0f}) * kKeyShortestPull;
+        // The aim is where the shot goes: the pull is the other way from the press point.
+        posMouseStart = playerController->transform().position();
+        posMouse = posMouseStart - keyAim_;
+        isGetPosMouseStart = true;
+        if (!isPlaySoundDragArow) {
+            isPlaySoundDragArow = true;
+            CurrentDuelFeedback().PlaySound("PlayerArcherDragArrow");
+        }
+        AimAlongPull();
+        isDoingPreShot = true;
+        return true;
+    }
+    // Let go: the shot leaves along the aim. A release while paused, or one lost with the
+    // focus, leaves the pull standing: the next press carries on with it.
+    if (input.GetKeyUp(Key::Enter) && isDoingPreShot) {
+        ChangeShotState();
+        isDoingPreShot = false;
+        keyAiming_ = false;
+        return true;
+    }
+    if (!isDoingPreShot) keyAiming_ = false;  // pressed and let go at once: nothing aimed
+    return false;
+}
+
+void PrepareShotPlayerState::AimAlongPull() {
     const float a =
         std::atan2(posMouseStart.y - posMouse.y, posMouseStart.x - posMouse.x) * engine::kRad2Deg;
     angleZ = angleZReal = a;

@@ -2,6 +2,9 @@
 // (press point minus pointer) gives the angle and, scaled by rateShowPower, the force; while
 // dragging the arms reach for an aim point along the pull, the read-out shows angle and force
 // and five dots show the direction and strength. The hero holds its weapon for the whole turn.
+// Without a pointer: hold Enter (Space, a gamepad's A) to pull, steer the aim with the
+// directions (arrows, WASD, d-pad, left stick: the aim point moves the way pressed, up is a
+// higher shot, away from the duelist a stronger one) and let go to fire.
 #pragma once
 
 #include <vector>
@@ -11,8 +14,9 @@
 #include "game/duel/state.h"
 
 namespace engine {
+class Input;
 class Object;
-}
+}  // namespace engine
 
 namespace parabola {
 
@@ -72,11 +76,20 @@ class PrepareShotPlayerState : public State {
     void HideDots();
     // Screen to the match camera's world (the pointer's screen position when there is none).
     engine::Vec2 PointerInWorld() const;
+    // Angle, force, pose, read-out and dots from posMouseStart and posMouse.
+    void AimAlongPull();
+    // The pull that gives full force, in world units.
+    float LongestPull() const;
 
   private:
     engine::Sequence WaitDragWeapon();
     engine::Sequence IeResumeGame();
+    // The key aim; true when it had the frame (the pointer is then left alone).
+    bool UpdateKeyAim(const engine::Input& input, bool chatOpen);
+    engine::Vec2 FirstKeyAim() const;
     bool aiming_ = false;  // the aim bone follows the aim point
+    bool keyAiming_ = false;
+    engine::Vec2 keyAim_{};  // where the shot goes and how hard, kept from turn to turn
 };
 
 }  // namespace parabola

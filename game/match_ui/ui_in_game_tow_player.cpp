@@ -220,6 +220,23 @@ void UIInGameTowPlayer::Update() {
     TrySubscribe();
     // Layout may move the buttons between two rotations (a resized window): keep them current.
     PublishButtonPositions();
+    // Switching away pauses the duel: coming back finds the pause panel, never a running match.
+    if (input().GetFocusLost()) PauseUnlessStopped();
+    // P or a gamepad's Start: the pause button and the panel's resume, from the keys.
+    if (input().GetKeyDown(engine::Key::Pause)) {
+        const TowPlayerView& shown = hudViews.Shown(isLandscape);
+        if (shown.objPause && shown.objPause->activeSelf())
+            ClickBtResume();
+        else
+            PauseUnlessStopped();
+    }
+}
+
+void UIInGameTowPlayer::PauseUnlessStopped() {
+    const TowPlayerView& shown = hudViews.Shown(isLandscape);
+    const bool paused = shown.objPause && shown.objPause->activeSelf();
+    const bool over = objMaskEndgame && objMaskEndgame->activeSelf();
+    if (!paused && !over) ClickBtPause();
 }
 
 void UIInGameTowPlayer::CallBackDestroy() {

@@ -48,6 +48,9 @@ class UIInGameTowPlayer : public VarnokUICanvas {
 
     // Buttons.
     void ClickBtPause();
+    // Pauses a running duel (not an ended or already paused one): the window lost the focus,
+    // or the pause key.
+    void PauseUnlessStopped();
     void ClickBtResume();
     void ClickBtMainMenu();
     void ClickToggleMusic(bool isOff);

@@ -31,7 +31,10 @@ ReplayFile Sample() {
     resize.event.frame = 4;
     resize.event.kind = ScriptedEvent::Kind::Resize;
     resize.event.point = {1280, 720};
-    f.inputs = {press, drop, resize};
+    ReplayInput lost;
+    lost.event.frame = 5;
+    lost.event.kind = ScriptedEvent::Kind::FocusLost;
+    f.inputs = {press, drop, resize, lost};
     f.checks = {{1, 0x0123456789abcdefull}, {5, 42}};
     f.frames = 6;
     f.finalHash = 0xfedcba9876543210ull;
@@ -50,11 +53,13 @@ TEST(ReplayFileText, ReadsBackWhatWasWrittenBitForBit) {
     EXPECT_EQ(back->width, 720);
     ASSERT_EQ(back->frameTimes.size(), 2u);
     EXPECT_EQ(back->frameTimes[1].dt, 0.0123456789f);  // exact, not near
-    ASSERT_EQ(back->inputs.size(), 3u);
+    ASSERT_EQ(back->inputs.size(), 4u);
     EXPECT_EQ(back->inputs[0].event.point.x, 101.25f);
     EXPECT_EQ(back->inputs[0].event.point.y, 0.1f);
     EXPECT_TRUE(back->inputs[1].drop);
     EXPECT_EQ(back->inputs[2].event.kind, ScriptedEvent::Kind::Resize);
+    EXPECT_EQ(back->inputs[3].event.kind, ScriptedEvent::Kind::FocusLost);
+    EXPECT_EQ(back->inputs[3].event.frame, 5);
     ASSERT_EQ(back->checks.size(), 2u);
     EXPECT_EQ(back->checks[0].hash, 0x0123456789abcdefull);
     EXPECT_EQ(back->frames, 6);
@@ -123,6 +128,15 @@ Input Replayed(bool heldBefore, Vec2 before, const std::vector<ReplayInput>& eve
             case ScriptedEvent::Kind::Back:
                 in.Back();
                 break;
+            case ScriptedEvent::Kind::FocusLost:
+                in.LoseFocus();
+                break;
+            case ScriptedEvent::Kind::Key:
+                if (e.event.keyDown)
+                    in.KeyDown(e.event.key);
+                else
+                    in.KeyUp(e.event.key);
+                break;
             case ScriptedEvent::Kind::Resize:
                 break;
         }
@@ -167,11 +181,40 @@ TEST(RecordedInput, EventsGiveBackWhatTheFrameRead) {
              i.Press({2, 2});
          },
          2},
-        {"focus lost while held", true, [](Input& i) { i.Reset(); }, 1},
-        {"focus lost, then a press", true,
+        {"pointer dropped while held", true, [](Input& i) { i.Reset(); }, 1},
+        {"pointer dropped, then a press", true,
          [](Input& i) {
              i.Reset();
              i.Press({3, 4});
+         },
+         2},
+        {"focus lost while held", true, [](Input& i) { i.LoseFocus(); }, 1},
+        {"focus lost with nothing held", false, [](Input& i) { i.LoseFocus(); }, 1},
+        {"back key, then the focus lost", false,
+         [](Input& i) {
+             i.Back();
+             i.LoseFocus();
+         },
+         1},
+        {"focus lost, then back and a press", true,
+         [](Input& i) {
+             i.LoseFocus();
+             i.Back();
+             i.Press({3, 4});
+         },
+         3},
+        {"a key held and another let go", false,
+         [](Input& i) {
+             i.KeyDown(Key::Enter);
+             i.KeyDown(Key::Up);
+             i.KeyUp(Key::Up);
+         },
+         3},
+        {"a key down, then the focus lost, then another key", false,
+         [](Input& i) {
+             i.KeyDown(Key::Left);
+             i.LoseFocus();
+             i.KeyDown(Key::Right);
          },
          2},
         {"back key with a move", false,
@@ -198,6 +241,12 @@ TEST(RecordedInput, EventsGiveBackWhatTheFrameRead) {
         EXPECT_EQ(back.GetPointer(), live.GetPointer());
         EXPECT_EQ(back.GetPointerUp(), live.GetPointerUp());
         EXPECT_EQ(back.GetBackDown(), live.GetBackDown());
+        EXPECT_EQ(back.GetFocusLost(), live.GetFocusLost());
+        for (int k = 0; k < kKeyCount; ++k) {
+            EXPECT_EQ(back.GetKey(Key(k)), live.GetKey(Key(k))) << KeyName(Key(k));
+            EXPECT_EQ(back.GetKeyDown(Key(k)), live.GetKeyDown(Key(k))) << KeyName(Key(k));
+            EXPECT_EQ(back.GetKeyUp(Key(k)), live.GetKeyUp(Key(k))) << KeyName(Key(k));
+        }
         EXPECT_EQ(back.pointerPosition().x, live.pointerPosition().x);
         EXPECT_EQ(back.pointerPosition().y, live.pointerPosition().y);
     }

@@ -69,11 +69,61 @@ TEST(InputScript, ResizeReachesItsHandlerAtItsFrameAndTouchesNoPointer) {
     script->Apply(8, in, {});
 }
 
+TEST(InputScript, FocusLossDropsAHeldPointerWithoutAnUpEdgeForOneFrame) {
+    std::string error;
+    auto script = InputScript::Parse("2 press 40 50\n4 focus_lost\n6 release 40 50\n", &error);
+    ASSERT_TRUE(script) << error;
+    Input in;
+    for (int64_t f = 0; f <= 6; ++f) {
+        in.BeginFrame();
+        script->Apply(f, in, {});
+        EXPECT_EQ(in.GetFocusLost(), f == 4) << f;
+        EXPECT_EQ(in.GetPointer(), f == 2 || f == 3) << f;
+        // Neither the loss nor the release of a pointer no longer held makes an up edge.
+        EXPECT_FALSE(in.GetPointerUp()) << f;
+    }
+}
+
+TEST(InputScript, KeyLinesGiveHeldStateAndOneFrameEdges) {
+    std::string error;
+    auto script = InputScript::Parse(
+        "1 key enter down\n2 key enter down\n3 key left down\n4 key enter up\n"
+        "5 focus_lost\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    Input in;
+    for (int64_t f = 0; f <= 6; ++f) {
+        in.BeginFrame();
+        script->Apply(f, in, {});
+        EXPECT_EQ(in.GetKeyDown(Key::Enter), f == 1) << f << ": a second down is no new press";
+        EXPECT_EQ(in.GetKey(Key::Enter), f >= 1 && f <= 3) << f;
+        EXPECT_EQ(in.GetKeyUp(Key::Enter), f == 4) << f;
+        // The focus loss lets go of the held left key without an up edge.
+        EXPECT_EQ(in.GetKey(Key::Left), f == 3 || f == 4) << f;
+        EXPECT_FALSE(in.GetKeyUp(Key::Left)) << f;
+    }
+}
+
 TEST(InputScript, BadLinesNameTheirLine) {
-    const char* bad[] = {
-        "x press 1 2",     "3 jump 1 2",         "3 press 1",          "3 press world",
-        "-1 back",         "3 release 1 2 3",    "3 resize 720",       "3 resize 0 1280",
-        "3 resize 720 -5", "3 resize world 7 2", "3 resize 720 1280 1"};
+    const char* bad[] = {"x press 1 2",
+                         "3 jump 1 2",
+                         "3 press 1",
+                         "3 press world",
+                         "-1 back",
+                         "3 release 1 2 3",
+                         "3 resize 720",
+                         "3 resize 0 1280",
+                         "3 resize 720 -5",
+                         "3 resize world 7 2",
+                         "3 resize 720 1280 1",
+                         "3 focus_lost 1",
+                         "3 focus_lost world",
+                         "3 key",
+                         "3 key enter",
+                         "3 key jump down",
+                         "3 key enter sideways",
+                         "3 key Enter down",
+                         "3 key enter down 1"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("\n") + text, &error)) << text;

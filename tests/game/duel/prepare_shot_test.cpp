@@ -10,6 +10,7 @@
 #include "game/duel/camera_controller.h"
 #include "game/duel/data_player_public.h"
 #include "game/duel/prepare_shot_player_state.h"
+#include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "tests/game/duel/duel_fixture.h"
 
@@ -144,6 +145,71 @@ TEST_F(PrepareShotTest, PauseFreezesAimingAndResumingWaitsASecond) {
     EXPECT_FALSE(Aim()->isPause);
     // The drag is still in progress: the next press continues it and its release fires.
     Drag({-4, 1}, {-4, 0});
+    EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
+}
+
+TEST_F(PrepareShotTest, KeysHoldToPullSteerTheAimAndFireOnRelease) {
+    WaitForTouches();
+    engine.input.KeyDown(engine::Key::Enter);
+    Frame();
+    // The first key aim points up toward the opponent (on the right), short of full force.
+    ASSERT_TRUE(Aiming());
+    EXPECT_NEAR(Aim()->angleZReal, 30.0f, 0.5f);
+    EXPECT_GT(Aim()->distance, 0.5f);
+    EXPECT_LT(Aim()->distance, DataConfig::FORCE_MAX);
+    EXPECT_TRUE(Mine()->dataPlayerStatic->transTest[4]->activeSelf()) << "the dots show";
+    // Up raises the shot, holding right for long reaches full force and no more.
+    const float before = Aim()->angleZReal;
+    engine.input.KeyDown(engine::Key::Up);
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    engine.input.KeyUp(engine::Key::Up);
+    EXPECT_GT(Aim()->angleZReal, before + 3.0f);
+    engine.input.KeyDown(engine::Key::Right);
+    for (int i = 0; i < 180; ++i)
+        Frame();
+    engine.input.KeyUp(engine::Key::Right);
+    Frame();
+    EXPECT_NEAR(Aim()->distance, DataConfig::FORCE_MAX, 1e-3f);
+    EXPECT_EQ(ReadOutText(Mine()->dataPlayerStatic->txtForce), "100%");
+    EXPECT_TRUE(Aiming()) << "nothing fires while the key is held";
+    const float angle = Aim()->angleZReal;
+    engine.input.KeyUp(engine::Key::Enter);
+    Frame();
+    EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
+    EXPECT_NEAR(Mine()->parameterPlayer.engleShot, angle, 0.05f);
+    EXPECT_NEAR(Mine()->parameterPlayer.magnitudeForce, DataConfig::FORCE_MAX, 1e-3f);
+}
+
+TEST_F(PrepareShotTest, KeysDoNothingEarlyInTheTurnOrWhilePausedAndATapFiresNothing) {
+    struct Case {
+        const char* what;
+        bool wait, pause, tapOnly;
+    };
+    const Case cases[] = {
+        {"early in the turn", false, false, false},
+        {"paused", true, true, false},
+        {"pressed and let go in one frame", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wait) WaitForTouches();
+        if (c.pause) EventManagerIngame::instance->SendPauseGame.Raise();
+        engine.input.KeyDown(engine::Key::Enter);
+        if (c.tapOnly) engine.input.KeyUp(engine::Key::Enter);
+        Frame();
+        if (!c.tapOnly) {
+            engine.input.KeyUp(engine::Key::Enter);
+            Frame();
+        }
+        EXPECT_TRUE(Aiming());
+        EXPECT_EQ(Aim()->distance, 0.0f);
+        if (c.pause) EventManagerIngame::instance->SendResumeGame.Raise();
+        StepSeconds(1.1f);
+        EXPECT_TRUE(Aiming()) << "nothing fires later either";
+    }
+    // A pointer pull still works after the key taps.
+    Drag({0, 2}, {-3, 0});
     EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
 }
 

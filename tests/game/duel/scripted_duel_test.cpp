@@ -62,4 +62,30 @@ TEST(ScriptedDuel, FriendsDuelFromTheInputFileEndsWithTheLeftDuelistWinning) {
     EXPECT_EQ(out.find("match ended", at + 1), std::string::npos) << "one end line per match";
 }
 
+TEST(ScriptedDuel, AFriendsDuelPlayedWithKeysOnlyEndsWithAWinner) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/duel/data/friends_keys_duel.input";
+    ASSERT_TRUE(std::filesystem::exists(input));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("parabola_keys_duel_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (std::filesystem::path(bin) / "parabola").string() +
+                                "' --headless --seed 7 --duel friends --hero 1 --opponent 2"
+                                " --frames 9000 --input '" +
+                                input.string() + "' 2>/dev/null";
+    int status = -1;
+    const std::string out = RunAndCapture(command, &status);
+    std::filesystem::remove_all(data);
+    const size_t at = out.find("match ended: ");
+    ASSERT_NE(at, std::string::npos) << "no pointer event, yet the match ends:\n" << out;
+    int winner = -1, turns = -1;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "match ended: winner %d turns %d", &winner, &turns), 2);
+    EXPECT_TRUE(winner == 0 || winner == 1) << out;
+    EXPECT_GE(turns, 5);  // the loser needs at least four hits
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_screen.h"
 #include "game/duel/camera_controller.h"
 #include "game/duel/state_player_controller.h"
+#include "game/foundation/event_manager_ingame.h"
 #include "game/match_ui/match_ui_templates.h"
 #include "game/match_ui/ui_in_game_tow_player.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -120,6 +121,56 @@ TEST_F(HudAimTest, AfterTurningThePortraitButtonGuards) {
     Drag(pause, {10, 20});
     EXPECT_TRUE(hud->hudViews.portrait().objPause->activeSelf());
     EXPECT_FALSE(DragSoundPlayed());
+}
+
+TEST_F(HudAimTest, LosingTheFocusMidPullPausesOnceAndNeverResumesByItself) {
+    OpenDuel(TYPE_MODE::FRIENDS);
+    int pauses = 0;
+    EventManagerIngame::instance->SendPauseGame.Add(this, 1, [&pauses] { ++pauses; });
+    const engine::Vec2 open = Centre(hud->hudViews.landscape().btPause) + engine::Vec2{0, 300};
+    engine.input.Press(open);
+    Frame();
+    engine.input.Move(open + engine::Vec2{-120, 80});
+    Frame();
+    engine.input.LoseFocus();
+    Frame();
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf()) << "the pause panel opens";
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    EXPECT_FALSE(Fired()) << "a pull cut by the focus loss fires nothing";
+    // A second loss (minimised after switching away) and a long wait: still one pause, still
+    // paused.
+    engine.input.LoseFocus();
+    Frame();
+    for (int i = 0; i < 180; ++i)
+        Frame();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf());
+    EXPECT_TRUE(Aiming());
+    EventManagerIngame::instance->SendPauseGame.Remove(this, 1);
+}
+
+TEST_F(HudAimTest, ThePauseKeyPausesAndResumes) {
+    OpenDuel(TYPE_MODE::FRIENDS);
+    engine.input.KeyDown(engine::Key::Pause);
+    Frame();
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf());
+    EXPECT_EQ(engine.time.timeScale, 0.0f);
+    engine.input.KeyUp(engine::Key::Pause);
+    Frame();
+    EXPECT_TRUE(hud->hudViews.landscape().objPause->activeSelf()) << "letting go changes nothing";
+    engine.input.KeyDown(engine::Key::Pause);
+    Frame();
+    EXPECT_FALSE(hud->hudViews.landscape().objPause->activeSelf());
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+}
+
+TEST_F(HudAimTest, OnlineLosingTheFocusPausesNothing) {
+    OpenDuel(TYPE_MODE::AI_ONLINE);
+    engine.input.LoseFocus();
+    Frame();
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(hud->hudViews.landscape().objPause->activeSelf());
 }
 
 }  // namespace

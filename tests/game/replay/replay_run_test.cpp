@@ -134,6 +134,51 @@ TEST_F(ReplayRun, ScriptedDragsAndAResizeAreRecordedAsInputAndReplayWithoutTheSc
     EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
 }
 
+TEST_F(ReplayRun, AFocusLossMidPullIsRecordedAndReplaysToTheSameState) {
+    const fs::path source =
+        fs::path(PARABOLA_CONTENT_DIR) / ".." / "tests/game/duel/data/friends_duel.input";
+    const std::string script = ReadText(source);
+    ASSERT_FALSE(script.empty());
+    // The first pull is cut at frame 445 by a switch to another window; the release that
+    // follows lands while the duel is paused.
+    std::ofstream(File("plain.input")) << script;
+    std::ofstream(File("lost.input")) << script << "445 focus_lost\n";
+    const std::string args = "--headless --temp-profile --duel friends --seed 7 --frames 900 ";
+    GameRun plain =
+        RunGame(args + "--input '" + File("plain.input") + "' --record '" + File("p.replay") + "'");
+    GameRun lost =
+        RunGame(args + "--input '" + File("lost.input") + "' --record '" + File("l.replay") + "'");
+    ASSERT_EQ(plain.status, 0) << plain.out;
+    ASSERT_EQ(lost.status, 0) << lost.out;
+    const std::string recorded = FramesAndHash(lost.out, "recorded ");
+    ASSERT_FALSE(recorded.empty()) << lost.out;
+    EXPECT_NE(recorded, FramesAndHash(plain.out, "recorded ")) << "the loss changed the run";
+    EXPECT_NE(ReadText(File("l.replay")).find("i 445 focus_lost\n"), std::string::npos);
+    GameRun play = RunGame("--headless --replay '" + File("l.replay") + "'");
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
+}
+
+TEST_F(ReplayRun, AKeyPlayedDuelIsRecordedAsKeyEventsAndReplays) {
+    const fs::path source =
+        fs::path(PARABOLA_CONTENT_DIR) / ".." / "tests/game/duel/data/friends_keys_duel.input";
+    const std::string file = File("keys.replay");
+    GameRun rec =
+        RunGame("--headless --temp-profile --duel friends --seed 7 --frames 9000 --input '" +
+                source.string() + "' --record '" + file + "'");
+    ASSERT_EQ(rec.status, 0) << rec.out;
+    ASSERT_NE(rec.out.find("match ended"), std::string::npos) << rec.out;
+    const std::string text = ReadText(file);
+    EXPECT_NE(text.find("i 420 key enter down\n"), std::string::npos);
+    EXPECT_NE(text.find("i 500 key enter up\n"), std::string::npos);
+    EXPECT_EQ(text.find(" press "), std::string::npos) << "no pointer in this run";
+    GameRun play = RunGame("--headless --replay '" + file + "'");
+    EXPECT_EQ(play.status, 0) << play.out;
+    const std::string recorded = FramesAndHash(rec.out, "recorded ");
+    ASSERT_FALSE(recorded.empty()) << rec.out;
+    EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
+}
+
 TEST_F(ReplayRun, DamagedForeignAndDivergingRecordingsAreRefused) {
     const std::string file = File("good.replay");
     ASSERT_EQ(RunGame("--headless --temp-profile --duel ai_offline --autopilot --seed 3 "
