@@ -180,8 +180,10 @@ int main(int argc, char** argv) {
         app.onFrameEnd = [prefs] { prefs->Flush(engine::FlushKind::EndOfFrame); };
         app.onFocusLost = [prefs] { prefs->Flush(engine::FlushKind::FocusLost); };
         app.onQuit = [prefs] { prefs->Flush(engine::FlushKind::Quit); };
-        parabola::InstallSaveFailureNotice(app.engine().scenes().persistent(), prefs);
     }
+    // On every profile, so that a run and its replay (always on a throwaway profile) hold the
+    // same objects; a memory-only store never fails a save, so there it never shows.
+    parabola::InstallSaveFailureNotice(app.engine().scenes().persistent(), store.get());
 
     parabola::RegisterGame(app);
     if (options->Has("soak")) {

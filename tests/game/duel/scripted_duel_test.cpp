@@ -71,13 +71,21 @@ TEST(ScriptedDuel, AFriendsDuelPlayedWithKeysOnlyEndsWithAWinner) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("parabola_keys_duel_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
+    {
+        // The archer's weapon tutorial already seen: the keys meet the duel, not its panel.
+        std::filesystem::create_directories(data);
+        engine::PreferenceStore store(data);
+        store.Load();
+        store.SetInt("keyTutWeapon0", 1);
+        store.Flush();
+    }
     const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
                                 (std::filesystem::path(bin) / "parabola").string() +
                                 "' --headless --seed 7 --duel friends --hero 1 --opponent 2"
                                 " --frames 9000 --input '" +
                                 input.string() + "' 2>/dev/null";
     int status = -1;
-    const std::string out = RunAndCapture(command, &status);
+    const std::string out = testing_support::RunShell(command, &status);
     std::filesystem::remove_all(data);
     const size_t at = out.find("match ended: ");
     ASSERT_NE(at, std::string::npos) << "no pointer event, yet the match ends:\n" << out;

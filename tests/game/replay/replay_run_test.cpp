@@ -3,6 +3,8 @@
 // a damaged, foreign or diverging recording is refused with a non-zero status.
 #include <gtest/gtest.h>
 
+#include "engine/storage/preference_store.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -163,9 +165,16 @@ TEST_F(ReplayRun, AKeyPlayedDuelIsRecordedAsKeyEventsAndReplays) {
     const fs::path source =
         fs::path(PARABOLA_CONTENT_DIR) / ".." / "tests/game/duel/data/friends_keys_duel.input";
     const std::string file = File("keys.replay");
-    GameRun rec =
-        RunGame("--headless --temp-profile --duel friends --seed 7 --frames 9000 --input '" +
-                source.string() + "' --record '" + file + "'");
+    {
+        // A profile that has seen the archer's weapon tutorial: the keys meet the duel.
+        engine::PreferenceStore store(dir_);
+        store.Load();
+        store.SetInt("keyTutWeapon0", 1);
+        store.Flush();
+    }
+    GameRun rec = RunGame("--headless --duel friends --seed 7 --frames 9000 --input '" +
+                              source.string() + "' --record '" + file + "'",
+                          dir_);
     ASSERT_EQ(rec.status, 0) << rec.out;
     ASSERT_NE(rec.out.find("match ended"), std::string::npos) << rec.out;
     const std::string text = ReadText(file);
