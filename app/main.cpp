@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
                            "developer: open every layer on five window shapes, save contact "
                            "sheets to DIR and list the layout faults (headless)"});
     gameOptions.push_back(parabola::DevToolsOptionSpec());
-    for (const engine::OptionSpec& spec : parabola::ReplayOptionSpecs())
-        gameOptions.push_back(spec);
+    for (const engine::OptionSpec& option : parabola::ReplayOptionSpecs())
+        gameOptions.push_back(option);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);
     if (!options) {
         std::fprintf(stderr, "parabola: %s\n", error.c_str());

@@ -33,7 +33,7 @@ std::vector<engine::OptionSpec> ReplayOptionSpecs() {
 }
 
 bool ReplaySession::Prepare(int argc, const char* const* argv,
-                            const std::vector<engine::OptionSpec>& specs,
+                            const std::vector<engine::OptionSpec>& optionSpecs,
                             engine::AppOptions& options, int* exitCode) {
     for (int i = 1; i < argc; ++i)
         args_.emplace_back(argv[i]);
@@ -63,7 +63,8 @@ bool ReplaySession::Prepare(int argc, const char* const* argv,
     std::vector<const char*> recorded{"parabola"};
     for (const std::string& a : replay_->args)
         recorded.push_back(a.c_str());
-    auto played = engine::ParseCommandLine(int(recorded.size()), recorded.data(), specs, &why);
+    auto played =
+        engine::ParseCommandLine(int(recorded.size()), recorded.data(), optionSpecs, &why);
     if (!played) {
         std::fprintf(stderr, "parabola: replay %s refused: its command line: %s\n",
                      replayPath_.c_str(), why.c_str());

@@ -26,8 +26,9 @@ class ReplaySession {
     // Reads --record and --replay. A replay turns `options` into the recorded run's (headless
     // or in a window as this run asks). False, with the one line said and `exitCode` set, when
     // the options or the recording are refused.
-    bool Prepare(int argc, const char* const* argv, const std::vector<engine::OptionSpec>& specs,
-                 engine::AppOptions& options, int* exitCode);
+    bool Prepare(int argc, const char* const* argv,
+                 const std::vector<engine::OptionSpec>& optionSpecs, engine::AppOptions& options,
+                 int* exitCode);
     bool replaying() const { return replay_.has_value(); }
     // A replay's profile: the store (memory only) gets the values the recorded run started from.
     void RestoreProfile(engine::PreferenceStore& store) const;

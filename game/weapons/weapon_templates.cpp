@@ -79,14 +79,14 @@ ProjectileSpec SpecOf(int weaponIndex) {
 
 engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, int weaponIndex,
                                 bool visible) {
-    const ProjectileSpec spec = visible ? SpecOf(weaponIndex) : ProjectileSpec{};
+    const ProjectileSpec build = visible ? SpecOf(weaponIndex) : ProjectileSpec{};
     engine::Object* root = scene.CreateObject(name);
-    auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}, spec.mass));
+    auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}, build.mass));
     engine::ColliderDef def;
-    if (visible && spec.shape == engine::ShapeType::Circle && spec.radius > 0.0f) {
+    if (visible && build.shape == engine::ShapeType::Circle && build.radius > 0.0f) {
         // A ball or a shield: round, so that it rolls and bounces as it looks.
         def.shape = engine::ShapeType::Circle;
-        def.radius = spec.radius;
+        def.radius = build.radius;
     } else if (visible) {
         // The collider is the drawing's outline, so a landed projectile rests where it is seen.
         const ProjectileOutline outline = ProjectileLooks::Get().Outline(weaponIndex);
@@ -99,8 +99,8 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
     }
     def.name = "weapon";
     def.enabled = false;  // on while it flies
-    def.friction = spec.friction;
-    def.restitution = spec.restitution;
+    def.friction = build.friction;
+    def.restitution = build.restitution;
     body->AddCollider(def);
     engine::Object* texture = scene.CreateObject("texture", root);
     if (visible) {
