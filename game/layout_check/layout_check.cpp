@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -14,6 +15,8 @@
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
 #include "game/modes/duel_scene.h"
+#include "game/profile/player_pref_manager.h"
+#include "game/profile/pref_keys.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_key.h"
 
@@ -89,6 +92,12 @@ LayoutCheckResult RunLayoutCheck(engine::Engine& engine, const std::filesystem::
         result.faults.push_back("cannot make the folder " + folder.string() + ": " + ec.message());
         return result;
     }
+    // A returning player who has seen every weapon tutorial: each layer is checked as such a
+    // player meets it, not hidden behind the first-time duel or a tutorial panel.
+    engine::PreferenceStore& prefs = PlayerPrefManager::Current().store();
+    prefs.SetInt(pref_key::kFirstTimeTutorial, 0);
+    for (int tut = 0; tut < 12; ++tut)
+        prefs.SetInt("keyTutWeapon" + std::to_string(tut), 1);
     std::vector<Shot> shots;
     for (int k = 0; k < kUICanvasKeySlots; ++k) {
         const auto key = static_cast<UICanvasKey>(k);

@@ -30,7 +30,7 @@ void BuildView(Object* view, bool portrait, TryNewHeroView* v) {
     Image* stage = ui::MakePanel(p, "Stage", theme::kPanelInset, 24.0f);
     stage->raycastTarget = false;
     stage->shadow = {0, 0, 0, 0};
-    const float stageH = portrait ? 440.0f : 300.0f;
+    const float stageH = portrait ? 440.0f : 250.0f;  // leaves the note clear of TRY IT
     RT(stage)->Place({0.5f, 0}, {0, 96}, {size.x - 80, stageH}, {0.5f, 0});
     v->demoGraphic = ui::MakeRect(stage->gameObject(), "Hero")
                          ->gameObject()
