@@ -13,6 +13,7 @@
 #include "game/profile/data_shop_controller.h"
 #include "game/profile/user_profile_controller.h"
 #include "game/progression/daily_reward_controller.h"
+#include "game/progression/progression_widgets.h"
 #include "game/ui/base_button.h"
 #include "game/ui/picture_catalogue.h"
 #include "game/ui/ui_canvas_controller.h"
@@ -21,10 +22,11 @@ namespace parabola {
 namespace {
 
 using namespace engine;
-
-RectTransform* RT(Component* c) {
-    return c->gameObject()->GetComponent<RectTransform>();
-}
+using widgets::BackButton;
+using widgets::MakeBaseButton;
+using widgets::MakeImage;
+using widgets::RT;
+using widgets::Total;
 
 struct Layout {
     Vec2 reference;
@@ -41,64 +43,10 @@ const Layout kPortrait{{720, 1280}, 4, {150, 196}, 16, 236, 700, {640, 250}, 990
 
 using IconFn = PictureCatalogue::Picture;
 
-IconFn Picture(const char* key) {
-    return PictureCatalogue::Get().Resolve(key);
-}
-
 void Icon(Image* image, IconFn fn) {
     image->shape = ImageShape::Icon;
     image->icon = std::move(fn);
     image->raycastTarget = false;
-}
-
-Image* MakeImage(Object* parent, const std::string& name) {
-    auto* img = ui::MakeRect(parent, name)->gameObject()->AddComponent<Image>();
-    img->raycastTarget = false;
-    return img;
-}
-
-BaseButton* MakeBaseButton(Object* parent, const std::string& name, const std::string& label,
-                           Color colour, float size) {
-    Button* b = ui::MakeButton(parent, name, label, colour);
-    if (Object* l = b->gameObject()->Find("Label"))
-        if (auto* t = l->GetComponent<Text>()) {
-            t->fontSize = size;
-            t->bold = true;
-            t->color = theme::kTextDark;
-            t->outline = {0, 0, 0, 0};
-        }
-    auto* base = b->gameObject()->AddComponent<BaseButton>();
-    base->btnClicker = b;
-    return base;
-}
-
-BaseButton* BackButton(Object* parent) {
-    BaseButton* base = MakeBaseButton(parent, "Back", "", theme::kPanelLight, theme::kBody);
-    auto* img = base->gameObject()->GetComponent<Image>();
-    img->shape = ImageShape::Circle;
-    Image* icon = MakeImage(base->gameObject(), "Icon");
-    Icon(icon, [](UiPainter& p, const UiRect& r, Color c) {
-        const Vec2 m = r.center();
-        const float h = std::min(r.size().x, r.size().y) * 0.5f;
-        p.Line({m.x + h * 0.35f, m.y - h * 0.7f}, {m.x - h * 0.35f, m.y}, h * 0.3f, c);
-        p.Line({m.x - h * 0.35f, m.y}, {m.x + h * 0.35f, m.y + h * 0.7f}, h * 0.3f, c);
-    });
-    icon->color = theme::kText;
-    RT(icon)->Stretch({20, 18}, {22, 18});
-    return base;
-}
-
-// A total: a dark pill with the currency's icon and the amount.
-Text* Total(Object* parent, const std::string& name, IconFn icon, Vec2 anchor, Vec2 at) {
-    Image* pill = ui::MakePanel(parent, name, theme::kPanelInset, 26);
-    RT(pill)->Place(anchor, at, {180, 52}, {anchor.x, 0});
-    Image* i = MakeImage(pill->gameObject(), "Icon");
-    Icon(i, std::move(icon));
-    RT(i)->Place({0, 0.5f}, {30, 0}, {40, 40});
-    Text* t = ui::MakeLabel(pill->gameObject(), "0", theme::kBody, theme::kText, TextAlign::Right);
-    t->bold = true;
-    RT(t)->Stretch({56, 0}, {18, 0});
-    return t;
 }
 
 DailyRewardElement* Cell(Object* parent, int index, const Layout& L) {
@@ -161,11 +109,11 @@ DailyRewardView* BuildView(Object* root, const std::string& name, const Layout& 
     const float back = portrait ? 88.0f : 76.0f;  // a fingertip on a phone held upright
     RT(view->btnBack)->Place({0, 0}, {24, portrait ? 36.0f : 20.0f}, {back, back}, {0, 0});
     if (portrait) {
-        view->txtCoinShow = Total(o, "Coins", Picture("icon.coin"), {0.5f, 0}, {-100, 112});
-        view->txtGemShow = Total(o, "Gems", Picture("icon.gem"), {0.5f, 0}, {100, 112});
+        view->txtCoinShow = Total(o, "Coins", "icon.coin", {0.5f, 0}, {-100, 112});
+        view->txtGemShow = Total(o, "Gems", "icon.gem", {0.5f, 0}, {100, 112});
     } else {
-        view->txtCoinShow = Total(o, "Coins", Picture("icon.coin"), {1, 0}, {-220, 32});
-        view->txtGemShow = Total(o, "Gems", Picture("icon.gem"), {1, 0}, {-24, 32});
+        view->txtCoinShow = Total(o, "Coins", "icon.coin", {1, 0}, {-220, 32});
+        view->txtGemShow = Total(o, "Gems", "icon.gem", {1, 0}, {-24, 32});
     }
 
     view->transParentElement = ui::MakeRect(o, "Days")->gameObject();
