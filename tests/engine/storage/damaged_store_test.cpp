@@ -41,6 +41,20 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fo
     return found;
 }
 
+void SetLe32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = uint8_t(v >> (8 * i));
+}
+
+// Writes a matching payload size and checksum over edited bytes, as a careful forger would.
+Bytes Resealed(Bytes b) {
+    SetLe32(b, 16, uint32_t(b.size() - kStoreHeaderBytes));
+    uint32_t crc = Crc32(b.data(), 20);
+    crc = Crc32(b.data() + kStoreHeaderBytes, b.size() - kStoreHeaderBytes, crc);
+    SetLe32(b, 20, crc);
+    return b;
+}
+
 struct DamageCase {
     const char* name;
     std::function<Bytes(Bytes good)> damage;
@@ -72,14 +86,45 @@ const DamageCase kCases[] = {
      }},
     {"wrong_type_tag_with_valid_checksum",
      [](Bytes) {
-         // Re-encode with an unknown type byte and a matching checksum.
          Bytes b = EncodeStore({{"k", int32_t(1)}});
          b[kStoreHeaderBytes] = 9;
-         uint32_t crc = Crc32(b.data(), 20);
-         crc = Crc32(b.data() + kStoreHeaderBytes, b.size() - kStoreHeaderBytes, crc);
-         for (int i = 0; i < 4; ++i)
-             b[20 + i] = uint8_t(crc >> (8 * i));
+         return Resealed(b);
+     }},
+    {"wrong_magic",
+     [](Bytes b) {
+         b[0] = 'X';
          return b;
+     }},
+    {"zeroed", [](Bytes b) { return Bytes(b.size(), 0); }},
+    // The hostile kinds below carry a correct size and checksum, so only the entry reader
+    // stands between them and the game.
+    {"string_length_past_the_end",
+     [](Bytes) {
+         Bytes b = EncodeStore({{"name", std::string("ada")}});
+         // type, key length (2), key (4), then the string's length.
+         SetLe32(b, kStoreHeaderBytes + 1 + 2 + 4, 0x7FFFFFF0u);
+         return Resealed(b);
+     }},
+    {"key_longer_than_the_limit",
+     [](Bytes) {
+         return EncodeStore({{std::string(kSmallLimits.maxKeyBytes + 1, 'k'), 1}});
+     }},
+    {"duplicate_key",
+     [](Bytes) {
+         Bytes b = EncodeStore({{"a", int32_t(1)}, {"b", int32_t(2)}});
+         // Entries are sorted by key: rename the second one to the first's name.
+         b[kStoreHeaderBytes + 8 + 3] = 'a';
+         return Resealed(b);
+     }},
+    {"more_entries_counted_than_stored",
+     [](Bytes b) {
+         SetLe32(b, 12, 1000);
+         return Resealed(b);
+     }},
+    {"trailing_bytes",
+     [](Bytes b) {
+         b.insert(b.end(), {1, 2, 3});
+         return Resealed(b);
      }},
     {"empty", [](Bytes) { return Bytes(); }},
     {"huge",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/io/atomic_file.h"
@@ -24,39 +25,43 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(HostilePaths, ANonRegularStoreFileIsRefusedWithOneLineNotWaitedOn) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> plant;
-    };
-    const Case cases[] = {
-        {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-        {"link to a fifo",
-         [](const std::filesystem::path& p) {
-             auto fifo = p.parent_path() / "elsewhere";
-             ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-             std::filesystem::create_symlink(fifo, p);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder dir;
-        PreferenceStore store(dir.path());
-        c.plant(store.FilePath());
-        LogCapture log;
-        // A blocking open of a FIFO without a writer never returns: reaching the next line
-        // at all is the first half of the check.
-        EXPECT_EQ(store.Load(), LoadOutcome::ResetToDefaults);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
-        store.SetInt("coins", 3);
-        EXPECT_TRUE(store.Flush(FlushKind::Quit));
-        PreferenceStore again(dir.path());
-        EXPECT_EQ(again.Load(), LoadOutcome::Loaded);
-        EXPECT_EQ(again.GetInt("coins"), 3);
-    }
+struct PlantCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+};
+
+const PlantCase kNonRegular[] = {
+    {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    {"link_to_a_fifo",
+     [](const std::filesystem::path& p) {
+         auto fifo = p.parent_path() / "elsewhere";
+         ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+         std::filesystem::create_symlink(fifo, p);
+     }},
+};
+
+class HostileStoreFile : public ::testing::TestWithParam<PlantCase> {};
+
+TEST_P(HostileStoreFile, ANonRegularStoreFileIsRefusedWithOneLineNotWaitedOn) {
+    TempFolder dir;
+    PreferenceStore store(dir.path());
+    GetParam().plant(store.FilePath());
+    LogCapture log;
+    // A blocking open of a FIFO without a writer never returns: reaching the next line
+    // at all is the first half of the check.
+    EXPECT_EQ(store.Load(), LoadOutcome::ResetToDefaults);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+    store.SetInt("coins", 3);
+    EXPECT_TRUE(store.Flush(FlushKind::Quit));
+    PreferenceStore again(dir.path());
+    EXPECT_EQ(again.Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(again.GetInt("coins"), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Planted, HostileStoreFile, ::testing::ValuesIn(kNonRegular),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostilePaths, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
     TempFolder dir;
