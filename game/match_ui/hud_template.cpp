@@ -80,6 +80,7 @@ Button* RoundButton(Object* parent, const std::string& name, Color color, hud_ic
 struct Card {
     HeroPortraitGraphic* portrait;
     Image* fill;
+    Text* hp;
 };
 
 // A duelist's card: portrait in a coloured frame, name and health bar. side 0 left, 1 right.
@@ -121,7 +122,15 @@ Card BuildCard(Object* group, const GroupLayout& L, int side, const std::string&
     fill->shadow = {0, 0, 0, 0};
     fill->fillMethod = FillMethod::Horizontal;
     RT(fill)->Stretch({4, 4}, {4, 4});
-    return {portrait, fill};
+    // The health as a number too, so it reads without telling the bar's colours apart.
+    Text* hp = ui::MakeLabel(track->gameObject(), "", theme::kCaption, theme::kText,
+                             side == 0 ? TextAlign::Right : TextAlign::Left);
+    hp->bold = true;
+    hp->wrap = false;
+    hp->outline = theme::kOutline;
+    hp->outlineWidth = 1.5f;
+    RT(hp)->Stretch({12, 0}, {12, 0});
+    return {portrait, fill, hp};
 }
 
 struct Pill {
@@ -346,8 +355,10 @@ void BuildGroup(Object* group, const GroupLayout& L, int view, UIInGameTowPlayer
     v.objFxDiamond = gem.fx;
     v.iconPlayer1 = p1.portrait;
     v.fillHeadPlayer1 = p1.fill;
+    v.txtHpPlayer1 = p1.hp;
     v.iconPlayer2 = p2.portrait;
     v.fillHeadPlayer2 = p2.fill;
+    v.txtHpPlayer2 = p2.hp;
     v.objPlayerTurn = banner.root;
     v.txtPlayerturn = banner.label;
     v.btOpenChat = openChat;

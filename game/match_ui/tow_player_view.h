@@ -19,8 +19,10 @@ struct TowPlayerView {
     engine::Object* objFxDiamond = nullptr;
     HeroPortraitGraphic* iconPlayer1 = nullptr;  // left duelist
     engine::Image* fillHeadPlayer1 = nullptr;    // its health, fill 0..1
+    engine::Text* txtHpPlayer1 = nullptr;        // and as a number
     HeroPortraitGraphic* iconPlayer2 = nullptr;  // right duelist
     engine::Image* fillHeadPlayer2 = nullptr;
+    engine::Text* txtHpPlayer2 = nullptr;
     engine::Object* objPlayerTurn = nullptr;  // turn banner
     engine::Text* txtPlayerturn = nullptr;
     engine::Button* btOpenChat = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_screen.h"
+#include "game/duel/player_controller.h"
+#include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
@@ -130,6 +132,12 @@ void UIInGameTowPlayer::TrySubscribe() {
         bus_->SendShowDistancePlayer.Add(this, &UIInGameTowPlayer::ShowDistance);
         bus_->SendHideCavas.Add(this, &UIInGameTowPlayer::ShowMaskCanvas);
         bus_->SendRequestChat.Add(this, &UIInGameTowPlayer::RequestChat);
+        // Hits report the health from now on; until the first one, show where it starts.
+        if (SceneGameManager* match = SceneGameManager::instance; match && match->sceneController)
+            for (const PlayerController* player : match->sceneController->listPlayer) {
+                const PlayerParameter& p = player->parameterPlayer;
+                UpdateUIHp(p.idPlayer, p.hpMax, p.hp);
+            }
     }
     if (!events_ && DataManager::instance && DataManager::instance->eventManager) {
         events_ = DataManager::instance->eventManager;
@@ -256,9 +264,17 @@ float UIInGameTowPlayer::HealthFill(float hpMax, float hpCurrent) {
 
 void UIInGameTowPlayer::UpdateUIHp(int idPlayer, float hpMax, float hpCurrent) {
     const float fill = HealthFill(hpMax, hpCurrent);
+    const std::string number = HealthText(hpCurrent);
     hudViews.ForBoth([&](TowPlayerView& v) {
         SetFill(idPlayer == 0 ? v.fillHeadPlayer1 : v.fillHeadPlayer2, fill);
+        if (engine::Text* t = idPlayer == 0 ? v.txtHpPlayer1 : v.txtHpPlayer2) t->text = number;
     });
+}
+
+std::string UIInGameTowPlayer::HealthText(float hpCurrent) {
+    // A sliver of health left still shows as 1, never as a dead 0.
+    if (!std::isfinite(hpCurrent) || hpCurrent <= 0.0f) return "0";
+    return std::to_string(static_cast<long long>(std::ceil(std::min(hpCurrent, 1e6f))));
 }
 
 std::string UIInGameTowPlayer::DistanceText(float dist) {

@@ -66,6 +66,8 @@ class UIInGameTowPlayer : public VarnokUICanvas {
     static std::string DistanceText(float dist);
     // The health fill for a pair of values, kept in [0, 1]; no health to show gives 0.
     static float HealthFill(float hpMax, float hpCurrent);
+    // The number on the health bar: whole points, rounded up.
+    static std::string HealthText(float hpCurrent);
 
     bool isOnlineMode() const;
     bool isSubscribedToMatch() const { return bus_ != nullptr; }

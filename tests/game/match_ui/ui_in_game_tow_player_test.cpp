@@ -51,13 +51,15 @@ struct HpCase {
     float hpMax, hpCurrent;
     bool left;  // which side must change
     float fill;
+    const char* number;  // the health shown on the bar
 };
 
 TEST_F(HudTest, HealthEventsUpdateTheRightSide) {
     Open(TYPE_MODE::AI_OFFLINE);
     const HpCase cases[] = {
-        {0, 100, 40, true, 0.4f}, {1, 100, 25, false, 0.25f}, {7, 200, 50, false, 0.25f},
-        {0, 100, 0, true, 0.0f},  {-1, 80, 80, false, 1.0f},
+        {0, 100, 40, true, 0.4f, "40"},   {1, 100, 25, false, 0.25f, "25"},
+        {7, 200, 50, false, 0.25f, "50"}, {0, 100, 0.3f, true, 0.003f, "1"},
+        {0, 100, 0, true, 0.0f, "0"},     {-1, 80, 80, false, 1.0f, "80"},
     };
     for (const HpCase& c : cases) {
         for (engine::Image* f : {Landscape().fillHeadPlayer1, Portrait().fillHeadPlayer1,
@@ -71,6 +73,8 @@ TEST_F(HudTest, HealthEventsUpdateTheRightSide) {
                                  c.left ? Portrait().fillHeadPlayer2 : Portrait().fillHeadPlayer1};
         for (engine::Image* f : changed)
             EXPECT_FLOAT_EQ(f->fillAmount, c.fill) << c.idPlayer;
+        for (const TowPlayerView* v : {&Landscape(), &Portrait()})
+            EXPECT_EQ((c.left ? v->txtHpPlayer1 : v->txtHpPlayer2)->text, c.number) << c.idPlayer;
         for (engine::Image* f : kept)
             EXPECT_FLOAT_EQ(f->fillAmount, 0.5f) << c.idPlayer;
     }
