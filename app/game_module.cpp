@@ -39,7 +39,7 @@ std::vector<engine::OptionSpec> GameOptionSpecs() {
             {"duel", true,
              "open a duel at once in this mode: ai_offline, ai_online, friends, tournament, "
              "try_heroes"},
-            {"hero", true, "with --duel: the local hero's id (1..21)"},
+            {"hero", true, "with --duel or --scene birds: the local hero's id (1..21)"},
             {"opponent", true, "with --duel: the opponent hero's id (1..21)"},
             {"battles", true,
              "with --duel tournament: battles left, this one included (default 1: the final)"},
@@ -155,7 +155,12 @@ std::optional<std::string> GameFirstScene(const engine::AppOptions& options) {
         SetPendingDuelLaunch(DuelLaunch{static_cast<int>(TYPE_MODE::AI_OFFLINE), 1, 2});
         return std::string(kSceneAIOffline);
     }
-    if (wanted == "birds") return std::string(kSceneBirds);
+    if (wanted == "birds") {
+        std::optional<int> hero = HeroOption(options, "hero", 0);
+        if (!hero) return std::nullopt;
+        if (*hero > 0) SetPendingBirdsHero(*hero);
+        return std::string(kSceneBirds);
+    }
     for (std::string_view name : kSceneBuildOrder)
         if (wanted == name) return std::string(name);
     engine::Log::Error("no scene '" + wanted + "' (start, lobby, duel, birds)");

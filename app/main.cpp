@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<engine::OptionSpec> gameOptions = parabola::GameOptionSpecs();
     gameOptions.push_back(
-        {"soak", true, "play N computer-against-computer duels headless (with --headless)"});
+        {"soak", true,
+         "play N computer-against-computer duels headless (with --headless); with --scene "
+         "birds, N birds hunts played by the autopilot"});
     gameOptions.push_back(
         {"heroes", true, "with --soak: the hero ids the duels rotate through, e.g. 1,2,12"});
     gameOptions.push_back(
@@ -88,8 +90,11 @@ int main(int argc, char** argv) {
         if (ec) self = argv[0];
         std::vector<std::string> childArgs;
         if (options->Has("heroes")) childArgs = {"--heroes", options->Get("heroes")};
+        const bool hunts = options->Get("scene", "") == "birds";
+        if (hunts) childArgs.insert(childArgs.end(), {"--scene", "birds"});
         parabola::SoakResult result =
             parabola::RunSoakJobs(self.string(), matches, jobs, options->seed, childArgs);
+        result.hunts = result.hunts || hunts;
         for (const std::string& line : result.problems)
             std::printf("%s\n", line.c_str());
         std::printf("%s\n", parabola::SoakSummary(result).c_str());
@@ -199,11 +204,15 @@ int main(int argc, char** argv) {
         soak.matches = matches;
         soak.first = first;
         soak.seed = options->seed;
+        soak.birds = options->Get("scene", "") == "birds";
+        // A duel needs two heroes; a hunt is played by one.
+        const size_t fewest = soak.birds ? 1 : 2;
         if (options->Has("heroes") &&
             (!parabola::ParseSoakHeroes(options->Get("heroes"), soak.heroes) ||
-             soak.heroes.size() < 2)) {
+             soak.heroes.size() < fewest)) {
             std::fprintf(stderr,
-                         "parabola: --heroes takes at least two hero ids 1..21, e.g. 1,2\n");
+                         "parabola: --heroes takes at least two hero ids 1..21, e.g. 1,2 (one "
+                         "for birds hunts)\n");
             return 2;
         }
         soak.stopRequested = [] { return engine::App::StopRequested(); };

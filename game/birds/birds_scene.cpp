@@ -22,7 +22,16 @@ class BirdsLayerPlaceholder : public PlaceholderScreen {
     void DrawScreen(engine::RenderBackend&) override {}
 };
 
+std::optional<int>& PendingHero() {
+    static std::optional<int> pending;
+    return pending;
+}
+
 }  // namespace
+
+void SetPendingBirdsHero(std::optional<int> hero) {
+    PendingHero() = hero;
+}
 
 void BuildBirdsScene(engine::Scene& scene) {
     CreateDataHub(scene);
@@ -30,6 +39,11 @@ void BuildBirdsScene(engine::Scene& scene) {
         // Opened directly (a developer's launch) the scene stands in for the versus screen.
         hub->type_mode = static_cast<int>(TYPE_MODE::BIRDS);
         hub->fisrtLayer = first_layer::INGAME_UI_BIRD;
+        if (PendingHero()) {
+            if (hub->listIDCharacterPlayer.empty()) hub->listIDCharacterPlayer.push_back(1);
+            hub->listIDCharacterPlayer[0] = *PendingHero();
+            PendingHero().reset();
+        }
     }
     if (engine::Engine::Current().templates.Has(LayerTemplateName(UICanvasKey::INGAME_UI_BIRD))) {
         auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();

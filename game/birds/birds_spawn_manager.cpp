@@ -9,6 +9,7 @@
 #include "engine/render/renderer2d.h"
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/foundation/screen_size.h"
 #include "game/hub/data_manager.h"
 #include "game/profile/user_profile_controller.h"
 
@@ -28,13 +29,17 @@ engine::Vec2 BirdsSpawnManager::ViewCentre() const {
 }
 
 float BirdsSpawnManager::HalfWidth() const {
-    return mainCamera ? mainCamera->camera.halfWidth() : 5.0f * 16.0f / 9.0f;
+    // The screen's shape rather than the camera's viewport, which is only set when a frame is
+    // drawn (a headless run draws few).
+    const float size = mainCamera ? mainCamera->camera.size : 5.0f;
+    return size * ScreenRatio(CurrentScreenSize());
 }
 
 void BirdsSpawnManager::Init() {
     if (!mainCamera && !engine::CameraComponent::All().empty())
         mainCamera = engine::CameraComponent::All().front();
-    const float top = ViewCentre().y + (mainCamera ? mainCamera->camera.size : 5.0f);
+    const float top =
+        skyTop > 0.0f ? skyTop : ViewCentre().y + (mainCamera ? mainCamera->camera.size : 5.0f);
     maxHeightBirdFly = 0.95f * top;
     minHeightBirdFly = 0.6f * top;
     globalSpeed = 1.0f;

@@ -31,6 +31,8 @@ class BirdsSpawnManager : public engine::Component {
     float maxHeightBirdFly = 0.0f;
     float minHeightBirdFly = 0.0f;
     engine::CameraComponent* mainCamera = nullptr;
+    // The top of the view the birds' band is measured from; 0 takes the camera's at Init.
+    float skyTop = 0.0f;
     bool isGetAchivementTrickShot = false;
     bool isInit = false;
 

@@ -25,6 +25,11 @@ void IntroPlayerBirdState::StartState() {
     PlayVoiceIntro();
 }
 
+void AutopilotIntroPlayerBirdState::StartState() {
+    AutopilotIntroState::StartState();
+    PlayVoiceIntro();
+}
+
 void ShotPlayerBirdState::StartState() {
     State::StartState();
     PlayerParameter& p = playerController->parameterPlayer;
@@ -51,7 +56,10 @@ engine::Sequence ShotPlayerBirdState::BackToAiming() {
 }
 
 void StatePlayerBirdController::InitState() {
-    introState = Own(std::make_unique<IntroPlayerBirdState>());
+    if (autopilot)
+        introState = Own(std::make_unique<AutopilotIntroPlayerBirdState>());
+    else
+        introState = Own(std::make_unique<IntroPlayerBirdState>());
     if (autopilot)
         prepareShotState = Own(std::make_unique<AutopilotPreparePlayerBirdState>());
     else

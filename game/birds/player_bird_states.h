@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/sequence.h"
+#include "game/ai/autopilot_intro_state.h"
 #include "game/duel/endgame_player_state.h"
 #include "game/duel/idle_player_state.h"
 #include "game/duel/intro_player_state.h"
@@ -15,6 +16,12 @@ class BirdsSpawnManager;
 
 // The duel's intro with the hero's voice line when it starts.
 class IntroPlayerBirdState : public IntroPlayerState {
+  public:
+    void StartState() override;
+};
+
+// The same for the developer's autopilot, which dismisses the weapon tutorial with its OK.
+class AutopilotIntroPlayerBirdState : public AutopilotIntroState {
   public:
     void StartState() override;
 };

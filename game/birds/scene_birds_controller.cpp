@@ -59,8 +59,10 @@ void SceneBirdsController::Init(CameraController* camera) {
         player->transform().SetPosition(mapController->listElementSpawn[0].transMin);
 
     // The hunt's view: the hero low in the middle, the sky above it where the birds cross.
-    if (auto* birdsCamera = dynamic_cast<CameraBirdController*>(camera))
+    if (auto* birdsCamera = dynamic_cast<CameraBirdController*>(camera)) {
         birdsCamera->framing = player->transform().position() + engine::Vec2{0.0f, 4.2f};
+        birdSpawnManager->skyTop = birdsCamera->SkyTop();  // the same band in either orientation
+    }
     if (camera) camera->Init(SceneGameManager::instance);
     if (hub) hub->isPlayerMineWin = true;  // a hunt always counts as won
     AnalyticsHelper::LogEvent(StringHelper::ANALYTICS_EVENT_MODE,

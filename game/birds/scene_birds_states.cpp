@@ -36,7 +36,8 @@ engine::Sequence QuitAfterHunt() {
 
 void ReportHuntEnd(const SceneBirdsController* match) {
     engine::App* app = engine::App::Current();
-    if (!app || !app->options().headless) return;
+    // A soak reports its hunts itself.
+    if (!app || !app->options().headless || app->options().Has("soak")) return;
     DataManager* hub = DataManager::instance;
     const double started = match ? match->timeMatchStarted : 0.0;
     std::printf("hunt ended: kills %d coins %d time %.2f\n", hub ? hub->BirdOrAppleInMatch : 0,

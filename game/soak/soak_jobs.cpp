@@ -80,6 +80,10 @@ bool AddSoakReport(const std::string& report, SoakResult& result) {
                         &mine.matches, &mine.ended, &mine.stuck, &mine.errors) == 4) {
             ++summaries;
             mine.interrupted = line.find("(interrupted)") != std::string::npos;
+            if (const size_t at = line.find(", kills: "); at != std::string::npos) {
+                mine.hunts = true;
+                std::sscanf(line.c_str() + at, ", kills: %d", &mine.kills);
+            }
         } else if (!line.empty()) {
             problems.push_back(line);
         }
@@ -89,6 +93,8 @@ bool AddSoakReport(const std::string& report, SoakResult& result) {
     result.ended += mine.ended;
     result.stuck += mine.stuck;
     result.errors += mine.errors;
+    result.hunts = result.hunts || mine.hunts;
+    result.kills += mine.kills;
     result.interrupted = result.interrupted || mine.interrupted;
     result.problems.insert(result.problems.end(), problems.begin(), problems.end());
     return true;

@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/ai/autopilot.h"
+#include "game/birds/birds_scene.h"
+#include "game/birds/scene_birds_controller.h"
+#include "game/birds/scene_birds_states.h"
 #include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
@@ -85,9 +88,20 @@ std::string Outcome(bool ended, double seconds) {
     return out + time;
 }
 
+// The hunt running now, or nullptr.
+GamePlaySceneBirdState* HuntInPlay() {
+    SceneGameManager* root = SceneGameManager::instance;
+    auto* hunt = root ? dynamic_cast<SceneBirdsController*>(root->sceneController) : nullptr;
+    return hunt ? hunt->PlayState() : nullptr;
+}
+
 bool MatchEnded() {
     SceneGameManager* root = SceneGameManager::instance;
     if (!root || !root->sceneController) return false;
+    if (dynamic_cast<SceneBirdsController*>(root->sceneController)) {
+        const GamePlaySceneBirdState* play = HuntInPlay();
+        return play && play->isMatchOver;
+    }
     for (PlayerController* p : root->sceneController->listPlayer)
         if (p && p->parameterPlayer.isEndgame) return true;
     return false;
@@ -118,6 +132,16 @@ SoakMatch SoakMatchAt(int index, uint64_t soakSeed, const std::vector<int>& hero
     return m;
 }
 
+SoakMatch SoakHuntAt(int index, uint64_t soakSeed, const std::vector<int>& heroes) {
+    SoakMatch m;
+    m.index = index;
+    m.seed = soakSeed * 1000003ull + uint64_t(index);
+    m.typeMode = static_cast<int>(TYPE_MODE::BIRDS);
+    m.hero = heroes.empty() ? 1 + index % kHeroes : heroes[size_t(index) % heroes.size()];
+    m.wins = 5;  // the lobby opens the hunt from five wins; the weapon tutorials are seen
+    return m;
+}
+
 bool ParseSoakHeroes(const std::string& list, std::vector<int>& heroes) {
     heroes.clear();
     size_t at = 0;
@@ -137,6 +161,7 @@ bool ParseSoakHeroes(const std::string& list, std::vector<int>& heroes) {
 
 SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
     SoakResult result;
+    result.hunts = options.birds;
     SetAutopilot(true);
     int errorsThisMatch = 0;
     engine::Log::Sink previous = engine::Log::SetSink({});
@@ -146,16 +171,21 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
                      int(line.size()), line.data());
     });
     for (int i = options.first; i < options.first + options.matches; ++i) {
-        SoakMatch m = SoakMatchAt(i, options.seed, options.heroes);
+        SoakMatch m = options.birds ? SoakHuntAt(i, options.seed, options.heroes)
+                                    : SoakMatchAt(i, options.seed, options.heroes);
         errorsThisMatch = 0;
         engine.random.Seed(m.seed);
         StartRecordsAt(CurrentMatchRecords(), m.wins);
-        SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
-        if (DataManager::instance) {
-            DataManager::instance->type_mode = m.typeMode;
-            DataManager::instance->listIDCharacterPlayer = {m.hero, m.opponent};
+        if (options.birds) {
+            SetPendingBirdsHero(m.hero);
+        } else {
+            SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
+            if (DataManager::instance) {
+                DataManager::instance->type_mode = m.typeMode;
+                DataManager::instance->listIDCharacterPlayer = {m.hero, m.opponent};
+            }
         }
-        engine.scenes().LoadScene(std::string(kSceneAIOffline));
+        engine.scenes().LoadScene(std::string(options.birds ? kSceneBirds : kSceneAIOffline));
         engine.scenes().ApplyPendingLoad();
         double start = engine.time.time;
         bool ended = false;
@@ -179,13 +209,28 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
             break;
         }
         ++result.matches;
-        result.outcomes.push_back(Outcome(ended, engine.time.time - start));
+        const int kills = DataManager::instance ? DataManager::instance->BirdOrAppleInMatch : 0;
         char replay[256];
-        std::snprintf(replay, sizeof replay,
-                      "match %d (%s, hero %d v %d): parabola --headless --temp-profile --wins %d "
-                      "--duel %s --autopilot --hero %d --opponent %d --seed %llu",
-                      i, ModeOption(m.typeMode), m.hero, m.opponent, m.wins, ModeOption(m.typeMode),
-                      m.hero, m.opponent, static_cast<unsigned long long>(m.seed));
+        if (options.birds) {
+            result.kills += kills;
+            char outcome[96];
+            std::snprintf(outcome, sizeof outcome, "%s, hero %d, kills %d, %.3f s",
+                          ended ? "ended" : "stuck", m.hero, kills, engine.time.time - start);
+            result.outcomes.push_back(outcome);
+            engine::Log::Info("hunt " + std::to_string(i) + ": " + outcome);
+            std::snprintf(replay, sizeof replay,
+                          "hunt %d (hero %d): parabola --headless --temp-profile --wins %d "
+                          "--scene birds --autopilot --hero %d --seed %llu",
+                          i, m.hero, m.wins, m.hero, static_cast<unsigned long long>(m.seed));
+        } else {
+            result.outcomes.push_back(Outcome(ended, engine.time.time - start));
+            std::snprintf(replay, sizeof replay,
+                          "match %d (%s, hero %d v %d): parabola --headless --temp-profile --wins "
+                          "%d --duel %s --autopilot --hero %d --opponent %d --seed %llu",
+                          i, ModeOption(m.typeMode), m.hero, m.opponent, m.wins,
+                          ModeOption(m.typeMode), m.hero, m.opponent,
+                          static_cast<unsigned long long>(m.seed));
+        }
         if (ended) {
             ++result.ended;
         } else {
@@ -195,6 +240,9 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         if (errorsThisMatch > 0) {
             ++result.errors;
             result.problems.push_back(std::string("errors: ") + replay);
+        } else if (options.birds && ended && kills == 0) {
+            ++result.errors;
+            result.problems.push_back(std::string("no kills: ") + replay);
         }
     }
     engine::Log::SetSink(std::move(previous));
@@ -205,6 +253,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
 std::string SoakSummary(const SoakResult& r) {
     return "matches: " + std::to_string(r.matches) + ", ended: " + std::to_string(r.ended) +
            ", stuck: " + std::to_string(r.stuck) + ", errors: " + std::to_string(r.errors) +
+           (r.hunts ? ", kills: " + std::to_string(r.kills) : "") +
            (r.interrupted ? " (interrupted)" : "");
 }
 

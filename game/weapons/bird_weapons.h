@@ -1,8 +1,11 @@
-// The birds-hunt controllers of the heroes whose weapons exist so far, and of the plain weapon.
-// A hero's controller is its duel controller under one of the birds patterns (bird_weapon.h);
-// a hero with a birds rule of its own overrides it here.
+// The birds-hunt controllers of every hero, and of the plain weapon. A hero's controller is its
+// duel controller under one of the birds patterns (bird_weapon.h); the heroes with a birds rule
+// of their own are in the pattern headers.
 #pragma once
 
+#include "game/weapons/bird_area_weapons.h"
+#include "game/weapons/bird_ray_weapons.h"
+#include "game/weapons/bird_split_weapons.h"
 #include "game/weapons/bird_weapon.h"
 #include "game/weapons/direct_hit_skill_weapons.h"
 #include "game/weapons/direct_hit_weapons.h"

@@ -1,30 +1,30 @@
 #include "game/weapons/landing_blast_publics.h"
 
 #include "engine/core/object.h"
-#include "game/weapons/landing_blast_weapons.h"
+#include "game/weapons/bird_area_weapons.h"
 
 namespace parabola {
 namespace {
 
-template <class Controller>
+// The duel's controller, or its birds-hunt variant when the weapon is made for a hunt.
+template <class Duel, class Birds>
 WeaponController* Attach(engine::Object& o) {
-    if (auto* existing = o.GetComponent<Controller>()) return existing;
-    return o.AddComponent<Controller>();
+    return AttachForMode<Duel, Birds>(o, IsBirdsMode());
 }
 
 }  // namespace
 
 WeaponController* BatManWeaponPublic::AttachController() {
-    return Attach<BatManWeaponController>(*gameObject());
+    return Attach<BatManWeaponController, BatManWeaponBridController>(*gameObject());
 }
 WeaponController* HarlyQueenWeaponPublic::AttachController() {
-    return Attach<HarlyQueenWeaponController>(*gameObject());
+    return Attach<HarlyQueenWeaponController, HarlyQueenWeaponBirdController>(*gameObject());
 }
 WeaponController* IronManWeaponPublic::AttachController() {
-    return Attach<IronManWeaponController>(*gameObject());
+    return Attach<IronManWeaponController, IronManWeaponBridController>(*gameObject());
 }
 WeaponController* VenomWeaponPublic::AttachController() {
-    return Attach<VenomWeaponController>(*gameObject());
+    return Attach<VenomWeaponController, VenomWeaponBirdController>(*gameObject());
 }
 
 }  // namespace parabola

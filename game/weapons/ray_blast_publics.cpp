@@ -1,24 +1,24 @@
 #include "game/weapons/ray_blast_publics.h"
 
 #include "engine/core/object.h"
-#include "game/weapons/ray_blast_weapons.h"
+#include "game/weapons/bird_ray_weapons.h"
 
 namespace parabola {
 namespace {
 
-template <class Controller>
+// The duel's controller, or its birds-hunt variant when the weapon is made for a hunt.
+template <class Duel, class Birds>
 WeaponController* Attach(engine::Object& o) {
-    if (auto* existing = o.GetComponent<Controller>()) return existing;
-    return o.AddComponent<Controller>();
+    return AttachForMode<Duel, Birds>(o, IsBirdsMode());
 }
 
 }  // namespace
 
 WeaponController* SongokuWeaponPublic::AttachController() {
-    return Attach<SongokuWeaponController>(*gameObject());
+    return Attach<SongokuWeaponController, SongokuWeaponBirdController>(*gameObject());
 }
 WeaponController* FriezaWeaponPublic::AttachController() {
-    return Attach<FriezaWaponController>(*gameObject());
+    return Attach<FriezaWaponController, FriezaWeaponBirdController>(*gameObject());
 }
 
 }  // namespace parabola

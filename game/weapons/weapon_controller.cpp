@@ -295,7 +295,9 @@ void WeaponController::ShowFxBlood(TypeHit part) {
 
 void WeaponController::FinshFire() {
     if (boxCollider2d) boxCollider2d->SetEnabled(false);
-    if (playerController) playerController->HandCameraToOpponent();
+    // Alone on its map (the hunt) the shooter has nobody to hand the camera to.
+    if (playerController && playerController->Competitor())
+        playerController->HandCameraToOpponent();
     CountHideWeapon();
 }
 

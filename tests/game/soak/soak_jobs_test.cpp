@@ -57,6 +57,16 @@ TEST(SoakJobs, ReportsAddUpAndAReportWithoutItsSummaryIsRefused) {
     EXPECT_EQ(total.problems.size(), 2u) << "only the lines of accepted reports";
 }
 
+TEST(SoakJobs, HuntReportsAddTheirKills) {
+    SoakResult total;
+    EXPECT_TRUE(AddSoakReport("matches: 2, ended: 2, stuck: 0, errors: 0, kills: 61\n", total));
+    EXPECT_TRUE(AddSoakReport("matches: 1, ended: 1, stuck: 0, errors: 0, kills: 30\n", total));
+    EXPECT_TRUE(total.hunts);
+    EXPECT_EQ(total.matches, 3);
+    EXPECT_EQ(total.kills, 91);
+    EXPECT_EQ(SoakSummary(total), "matches: 3, ended: 3, stuck: 0, errors: 0, kills: 91");
+}
+
 TEST(SoakJobs, AJobThatDiesWithoutItsReportCountsItsShareAsErrors) {
     // /bin/false takes any arguments and ends at once, saying nothing.
     SoakResult r = RunSoakJobs("/bin/false", 9, 3, 7);
@@ -72,6 +82,12 @@ TEST(SoakJobs, TheGameBinaryPlaysTheSoakOverJobsWithTheUsualLine) {
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("matches: 3, ended: 3, stuck: 0, errors: 0"), std::string::npos)
         << run.out;
+    auto hunts = testing_support::RunGame(
+        "--headless --soak 2 --jobs 2 --scene birds --heroes 8,21 --seed 7", data.path());
+    EXPECT_EQ(hunts.status, 0) << hunts.out << hunts.err;
+    EXPECT_NE(hunts.out.find("matches: 2, ended: 2, stuck: 0, errors: 0, kills: "),
+              std::string::npos)
+        << hunts.out;
     auto bad = testing_support::RunGame("--headless --jobs 3", data.path());
     EXPECT_EQ(bad.status, 2);
 }

@@ -101,5 +101,40 @@ TEST_F(SoakTest, AWholeMatchEndsAndRepeatsExactlyWithTheSameSeed) {
     EXPECT_NE(PlayOneMatch(6, &endedC), a);  // the hash does see what the seed changes
 }
 
+TEST(SoakSchedule, HuntsTakeTheHeroesInTurn) {
+    for (int i = 0; i < 42; ++i) {
+        EXPECT_EQ(SoakHuntAt(i, 9).hero, 1 + i % 21);
+        EXPECT_GE(SoakHuntAt(i, 9).wins, 5);  // the lobby's hunt is open
+    }
+    EXPECT_EQ(SoakHuntAt(3, 9, {8, 21}).hero, 21);
+}
+
+// The birds form: whole hunts played by the autopilot, each ended with birds killed.
+TEST_F(SoakTest, BirdsHuntsEndWithBirdsKilledAndNoErrors) {
+    engine::Engine e(4);
+    InMemoryMatchRecords records;
+    InstallMatchRecords(&records);
+    RegisterGameScenes(e.scenes());
+    RegisterGameTemplates(e.templates);  // the continue offer answers by itself, as in the game
+    SoakOptions options;
+    options.birds = true;
+    options.matches = 2;
+    options.seed = 4;
+    options.heroes = {6, 9};  // a detonating bomb, a burst of cards
+    SoakResult r = RunSoak(e, options);
+    e.scenes().active().Clear();
+    e.scenes().persistent().Clear();
+    InstallMatchRecords(nullptr);
+    EXPECT_EQ(r.matches, 2);
+    EXPECT_EQ(r.ended, 2);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    ASSERT_EQ(r.outcomes.size(), 2u);
+    EXPECT_EQ(r.outcomes[0].rfind("ended, hero 6, kills ", 0), 0u) << r.outcomes[0];
+    EXPECT_EQ(r.outcomes[1].rfind("ended, hero 9, kills ", 0), 0u) << r.outcomes[1];
+    EXPECT_GT(r.kills, 2);
+    EXPECT_NE(SoakSummary(r).find(", kills: " + std::to_string(r.kills)), std::string::npos);
+}
+
 }  // namespace
 }  // namespace parabola
