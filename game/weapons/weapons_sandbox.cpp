@@ -36,8 +36,8 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float kCellWidth = 8.0f;
-constexpr float kCellHeight = 5.5f;
-constexpr float kCycle = 4.5f;  // seconds between two throws of one lane
+constexpr float kCellHeight = 6.5f;  // a lane's blasts stay clear of the next row's picture
+constexpr float kCycle = 4.5f;       // seconds between two throws of one lane
 
 // One lane's throw: the drag angle and force, and when (seconds after the launch) the skill is
 // started; a negative time for a weapon without a skill. `photoAt` is when the lane's picture
@@ -56,10 +56,10 @@ const Lane kLanes[] = {
     {2, "Captain: turn back", 50.0f, 1.0f, 0.45f, 0.7f},
     {20, "Aquaman: the shark", 35.0f, 1.3f, 0.4f, 0.5f},
     {12, "BlackPanther: the dash", 40.0f, 0.8f, 0.2f, 0.35f},
-    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f, 0.6f},
-    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f, 0.6f},
+    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f, 0.95f},
+    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f, 0.95f},
     {7, "IronMan: the boost", 35.0f, 0.8f, 0.3f, 0.45f},
-    {11, "Venom: the dive", 45.0f, 1.2f, 0.55f, 0.7f},
+    {11, "Venom: the dive", 45.0f, 1.2f, 0.65f, 0.8f},
     {6, "Joker: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
     {18, "Beerus: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
     {10, "Thor: the field", 40.0f, 1.1f, 0.55f, 0.9f},
@@ -177,7 +177,7 @@ class FitGrid : public engine::Component {
 // the run ends.
 class SheetMaker : public engine::Component {
   public:
-    static constexpr int kFrameWidth = 800, kFrameHeight = 500, kColumns = 7;
+    static constexpr int kFrameWidth = 800, kFrameHeight = 600, kColumns = 7;  // one lane wide
     std::string path;
     std::vector<LaneDirector*> lanes;
 
@@ -209,8 +209,9 @@ class SheetMaker : public engine::Component {
         if (!camera) return;
         const Vec2 was = transform().localPosition;
         const float size = camera->camera.size;
-        transform().localPosition = d.origin + Vec2{0.0f, 1.0f};
-        camera->camera.size = kCellHeight * 0.5f;
+        // The lane from its title to a little above the highest lob.
+        transform().localPosition = d.origin + Vec2{0.0f, 1.3f};
+        camera->camera.size = 3.0f;
         engine::RenderSystem renderer;
         renderer.Render(engine::Engine::Current().scenes(), *backend_);
         pictures_.push_back({&d, backend_->ReadPixels()});

@@ -37,11 +37,11 @@ TEST(WeaponsSandbox, TheSheetOptionSavesOnePictureOfEachHeroAndQuits) {
         << run.out << run.err;
     EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
     ASSERT_TRUE(std::filesystem::exists(sheet));
-    // Seven pictures of 400 x 250 to a row and three rows, 8 pixels apart: 21 pictures.
+    // Seven pictures of 400 x 300 to a row and three rows, 8 pixels apart: 21 pictures.
     uint32_t w = 0, h = 0;
     ASSERT_TRUE(PngSize(sheet, w, h));
     EXPECT_EQ(w, 8u + 7u * (400u + 8u));
-    EXPECT_EQ(h, 8u + 3u * (250u + 8u));
+    EXPECT_EQ(h, 8u + 3u * (300u + 8u));
 }
 
 }  // namespace
