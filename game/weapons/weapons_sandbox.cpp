@@ -361,7 +361,7 @@ void RegisterWeaponsSandbox(engine::SandboxRegistry& registry) {
                       BuildWeaponsSandbox);
 }
 
-engine::OptionSpec WeaponsSheetOptionSpec() {
+engine::OptionSpec WeaponsSheetOption() {
     return {kWeaponsSheetOption, true,
             "with --sandbox weapons: save a contact sheet of every hero's shot to PATH (PNG), "
             "then quit"};

@@ -16,6 +16,6 @@ inline constexpr const char* kWeaponsSheetOption = "weapons-sheet";
 
 void RegisterWeaponsSandbox(engine::SandboxRegistry& registry);
 // The --weapons-sheet option, for the command line's list.
-engine::OptionSpec WeaponsSheetOptionSpec();
+engine::OptionSpec WeaponsSheetOption();
 
 }  // namespace parabola
