@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
                            "developer: open every layer on five window shapes, save contact "
                            "sheets to DIR and list the layout faults (headless)"});
     gameOptions.push_back(parabola::DevToolsOptionSpec());
+    gameOptions.push_back(parabola::WeaponsSheetOption());
     for (const engine::OptionSpec& option : parabola::ReplayOptionSpecs())
         gameOptions.push_back(option);
     auto options = engine::ParseCommandLine(argc, argv, gameOptions, &error);

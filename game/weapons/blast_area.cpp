@@ -1,9 +1,14 @@
 #include "game/weapons/blast_area.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/string_helper.h"
 #include "game/weapons/weapon_controller.h"
@@ -42,6 +47,34 @@ engine::Sequence BlastArea::CheckAfter(float seconds, std::function<void()> when
         whenNobody();
     else
         weapon_->IEEndColliderFlatform();
+}
+
+float BlastArea::Radius() const {
+    if (!boxTrigger) return 0.0f;
+    const engine::Aabb b = boxTrigger->Bounds();
+    return std::max(b.max.x - b.min.x, b.max.y - b.min.y) * 0.5f;
+}
+
+bool BlastArea::WouldCatch(engine::Vec2 centre, const WeaponDuelist& duelist,
+                           engine::Vec2 sweep) const {
+    if (!weapon_ || !weapon_->gameObject()->scene()) return false;
+    const float r = Radius();
+    if (r <= 0.0f) return false;
+    const auto& world = engine::PhysicsScene::Of(*weapon_->gameObject()->scene()).world;
+    std::vector<engine::Collider*> found;
+    if (sweep.Length() < 1e-4f) {
+        found = world.OverlapCircle(centre, r);
+    } else {
+        // The strip the circle sweeps (its round ends squared off).
+        const engine::Vec2 end = centre + sweep;
+        const engine::Aabb box{{std::min(centre.x, end.x) - r, std::min(centre.y, end.y) - r},
+                               {std::max(centre.x, end.x) + r, std::max(centre.y, end.y) + r}};
+        found = world.OverlapAabb(box);
+    }
+    for (const engine::Collider* c : found)
+        if (c->CompareTag(StringHelper::TAG_PLAYER) && WeaponController::PlayerOf(*c) == &duelist)
+            return true;
+    return false;
 }
 
 WeaponDuelist* BlastArea::Catch(const engine::Collider& self, const engine::Collider& other) {

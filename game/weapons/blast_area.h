@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/core/sequence.h"
+#include "engine/math/vec2.h"
 
 namespace engine {
 class Collider;
@@ -34,6 +35,14 @@ class BlastArea {
     // Stops the weapon, opens the area and starts the check: after `checkDelay` seconds, when
     // nobody was hurt, `whenNobody` runs (the weapon's IEEndColliderFlatform when empty).
     void Open(float checkDelay, std::function<void()> whenNobody = {});
+
+    // How far the area reaches from the weapon's centre (0 without a trigger box).
+    float Radius() const;
+    // Whether the area, opened with its centre at `centre` and then carried along `sweep`,
+    // would overlap one of `duelist`'s colliders where they stand now. The computer asks it
+    // before it starts a skill that opens the area somewhere else than where the weapon is.
+    bool WouldCatch(engine::Vec2 centre, const WeaponDuelist& duelist,
+                    engine::Vec2 sweep = {}) const;
 
     // The duelist an overlap of the area may hurt: a "Player" collider of a duelist other than
     // the shooter, while the area may still deal damage and the shot has not ended. Taking it

@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/math/vec2.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "game/foundation/string_helper.h"
 #include "game/weapons/landing_blast_publics.h"
 #include "game/weapons/weapon_damage.h"
 #include "game/weapons/weapon_duelist.h"
@@ -176,8 +180,20 @@ void VenomWeaponController::GetInfoCompetitorMiss() {
     WeaponController::GetInfoCompetitorMiss();
 }
 
+bool VenomWeaponController::DiveCatchesOpponent() const {
+    if (!playerCompetitor || !gameObject()->scene()) return false;
+    const auto& world = engine::PhysicsScene::Of(*gameObject()->scene()).world;
+    constexpr float kDiveReach = 100.0f;
+    const auto hit = world.Raycast(transform().position(), {0.0f, -1.0f}, kDiveReach);
+    if (!hit || !hit->collider) return false;
+    if (hit->collider->CompareTag(StringHelper::TAG_PLAYER))
+        return PlayerOf(*hit->collider) == playerCompetitor;
+    return hit->collider->CompareTag(StringHelper::TAG_FLATFROM) &&
+           blast.WouldCatch(hit->point, *playerCompetitor);
+}
+
 void VenomWeaponController::ActiveWeaponOnTarget() {
-    if (NearTest()) ActiveWeapon();
+    if (NearTest() && DiveCatchesOpponent()) ActiveWeapon();
 }
 
 void VenomWeaponController::ActiveWeaponMiss() {

@@ -124,6 +124,10 @@ class VenomWeaponController : public LandingBlastWeaponController {
     void GetInfoCompetitorMiss() override;
     void ActiveWeaponOnTarget() override;
     void ActiveWeaponMiss() override;
+    // Whether a dive now lands on the opponent or opens the blast where it catches it. The
+    // near test alone dives 1 to 2 units short, past the edge of a platform the opponent
+    // stands near, and the glob falls to the ground below.
+    bool DiveCatchesOpponent() const;
 
   protected:
     bool SkillUsed() const override { return isWeaponActived; }

@@ -85,6 +85,14 @@ std::optional<engine::RaycastHit> RayBlastWeaponController::CastRay() const {
     return hit;
 }
 
+bool RayBlastWeaponController::BlastAtRayCatches(const engine::RaycastHit& hit,
+                                                 engine::Vec2 run) const {
+    if (!playerCompetitor || !hit.collider) return false;
+    if (hit.collider->CompareTag(StringHelper::TAG_PLAYER))
+        return PlayerOf(*hit.collider) == playerCompetitor;
+    return blast.WouldCatch(hit.point, *playerCompetitor, run);
+}
+
 std::optional<engine::Vec2> RayBlastWeaponController::Raycast() const {
     if (auto hit = CastRay()) return hit->point;
     return std::nullopt;
@@ -265,10 +273,13 @@ bool SongokuWeaponController::SkipsSkill() {
 engine::Sequence SongokuWeaponController::CheckActiveWeaspon() {
     randomStartAIActiveSkill = random().Range(0.2f, DistanceSkinCross() - 1.0f);
     while (isCheckActive && !isStop && isFire) {
-        // The opponent lies on the blast's path, ahead of where it would land.
-        if (const auto p = Raycast()) {
-            const float ahead = (posPlayerCompetitor.x - p->x) * float(directionSkinAtack);
-            if (ahead > 0.0f && ahead < DistanceSkinCross() - randomStartAIActiveSkill) {
+        // The opponent lies on the blast's path, ahead of where it would land, and the run
+        // along the ground there passes through it (not under a raised platform).
+        if (const auto hit = CastRay()) {
+            const float reach = DistanceSkinCross() - randomStartAIActiveSkill;
+            const float ahead = (posPlayerCompetitor.x - hit->point.x) * float(directionSkinAtack);
+            if (ahead > 0.0f && ahead < reach &&
+                BlastAtRayCatches(*hit, {reach * float(directionSkinAtack), 0.0f})) {
                 ActiveWeapon();
                 co_return;
             }
@@ -330,8 +341,9 @@ void FriezaWaponController::DisableWeapone() {
 
 engine::Sequence FriezaWaponController::CheckActiveWeaspon() {
     while (isCheckActive && !isStop && isFire) {
-        if (const auto p = Raycast();
-            p && std::fabs(p->x - posPlayerCompetitor.x) < rangerActiveX) {
+        if (const auto hit = CastRay();
+            hit && std::fabs(hit->point.x - posPlayerCompetitor.x) < rangerActiveX &&
+            BlastAtRayCatches(*hit)) {
             ActiveWeapon();
             co_return;
         }

@@ -55,6 +55,10 @@ class RayBlastWeaponController : public SkillWeaponController {
     // Where the skill ray meets a platform or a duelist, if anywhere within rayLength.
     std::optional<engine::Vec2> Raycast() const;
     std::optional<engine::RaycastHit> CastRay() const;
+    // Whether the blast opened where `hit` is (and carried along `run`) would catch the
+    // opponent: the ray meets the opponent, or the area there overlaps it. Comparing x alone
+    // taps when the ray meets the ground below a duelist on a raised platform.
+    bool BlastAtRayCatches(const engine::RaycastHit& hit, engine::Vec2 run = {}) const;
 
   protected:
     void OnLaunched() override;
@@ -103,8 +107,8 @@ class SongokuWeaponController : public RayBlastWeaponController {
 
 // Frieza's computer windows are ours: it taps on a shot meant to hit when the ray meets the
 // ground within 0.4 to 0.8 units of the opponent (well inside the blast, and wider than the
-// ray's travel between two polls), and on one meant to miss when it meets it within 0.1 of the
-// point 2 to 6 units to one side.
+// ray's travel between two polls) and the blast there would catch it, and on one meant to miss
+// when it meets it within 0.1 of the point 2 to 6 units to one side.
 class FriezaWaponController : public RayBlastWeaponController {
   public:
     engine::Vec2 originPosSkinBullet{};

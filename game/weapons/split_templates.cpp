@@ -14,6 +14,7 @@
 #include "game/weapons/projectile_renderers.h"
 #include "game/weapons/split_publics.h"
 #include "game/weapons/weapon_animator.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace parabola {
 namespace {
@@ -176,8 +177,10 @@ void EnsureWeaponChildTemplates(ObjectPoolManager& pool) {
         }
     }
     if (!pool.hooks.initWeaponChild)
-        pool.hooks.initWeaponChild = [](engine::Object& o, const WeaponShopData& data, int kind) {
+        pool.hooks.initWeaponChild = [owner = &pool](engine::Object& o, const WeaponShopData& data,
+                                                     int kind) {
             if (auto* p = o.GetComponent<WeaponPublic>()) p->Init(data, kind, -1);
+            if (auto* c = o.GetComponent<WeaponController>()) c->poolManager = owner;
         };
 }
 

@@ -9,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 #include "game/foundation/event_manager_ingame.h"
-#include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/split_publics.h"
 #include "game/weapons/weapon_animator.h"
@@ -70,7 +69,7 @@ void SplitWeaponController::BeginBurst() {
 
 WeaponChildController* SplitWeaponController::FireChild(IndexWeaponChild kind, engine::Vec2 at,
                                                         float speed, float engle) {
-    ObjectPoolManager* pool = DataManager::instance ? DataManager::instance->poolManger : nullptr;
+    ObjectPoolManager* pool = poolManager.Get();  // the pool this parent came from
     if (!pool || !data) return nullptr;
     engine::Object* o = pool->SpawnWeaponChild(static_cast<int>(kind), *data);
     auto* child = o ? o->GetComponent<WeaponChildController>() : nullptr;

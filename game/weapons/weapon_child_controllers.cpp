@@ -5,7 +5,6 @@
 #include "engine/core/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/split_publics.h"
 #include "game/weapons/split_weapons.h"
@@ -99,8 +98,8 @@ void WeaponChildController::DisableWeapone() {
 void WeaponChildController::ReturnToPool() {
     if (isPooled) return;
     isPooled = true;
-    if (DataManager::instance && DataManager::instance->poolManger)
-        DataManager::instance->poolManger->StoreWeaponChild(indexSave, gameObject());
+    if (ObjectPoolManager* pool = poolManager.Get())
+        pool->StoreWeaponChild(indexSave, gameObject());
 }
 
 // TF's cards.

@@ -12,7 +12,6 @@
 #include "game/foundation/data_config.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/string_helper.h"
-#include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/ballistic_speed.h"
 #include "game/weapons/weapon_damage.h"
@@ -327,8 +326,8 @@ void WeaponController::OnDisable() {}
 void WeaponController::ReturnToPool() {
     if (isPooled) return;  // a second return leaves the pool as it is
     isPooled = true;
-    if (DataManager::instance && DataManager::instance->poolManger && weaponPublic)
-        DataManager::instance->poolManger->StoreWeapon(weaponPublic->idWeapon, gameObject());
+    if (ObjectPoolManager* pool = poolManager.Get(); pool && weaponPublic)
+        pool->StoreWeapon(weaponPublic->idWeapon, gameObject());
 }
 
 void WeaponController::GetInfoCompetitorMiss() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/sequence.h"
 #include "engine/math/vec2.h"
 #include "engine/physics/physics_scene.h"
@@ -20,6 +21,7 @@ class Collider;
 
 namespace parabola {
 
+class ObjectPoolManager;
 class WeaponDuelist;
 class WeaponPublic;
 
@@ -45,6 +47,9 @@ class WeaponController : public engine::Component, public engine::CollisionHandl
     static constexpr const char* kBoxFoodRigtDown = "BoxFoodRigtDown";
 
     WeaponDuelist* playerController = nullptr;  // the shooter
+    // The pool that made it (the hub's in a match): it goes back there, and a split weapon
+    // takes its children from there.
+    engine::Ref<ObjectPoolManager> poolManager;
     engine::Rigidbody2D* rig2d = nullptr;
     engine::Object* mTrans = nullptr;
     engine::Object* mObj = nullptr;

@@ -282,13 +282,17 @@ void EnsureWeaponTemplates(ObjectPoolManager& pool) {
         });
     }
     if (!pool.hooks.initWeapon)
-        pool.hooks.initWeapon = [](engine::Object& o, const WeaponShopData& data, int index,
-                                   int id) {
+        pool.hooks.initWeapon = [owner = &pool](engine::Object& o, const WeaponShopData& data,
+                                                int index, int id) {
             if (auto* p = o.GetComponent<WeaponPublic>()) p->Init(data, index, id);
+            if (auto* c = o.GetComponent<WeaponController>()) c->poolManager = owner;
         };
     if (!pool.hooks.initWeaponTestEngle)
-        pool.hooks.initWeaponTestEngle = [](engine::Object& o) {
-            if (auto* c = o.GetComponent<WeaponTestEngleController>()) c->Init(nullptr, nullptr, 0);
+        pool.hooks.initWeaponTestEngle = [owner = &pool](engine::Object& o) {
+            if (auto* c = o.GetComponent<WeaponTestEngleController>()) {
+                c->Init(nullptr, nullptr, 0);
+                c->poolManager = owner;
+            }
         };
 }
 

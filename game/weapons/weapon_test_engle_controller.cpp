@@ -1,7 +1,6 @@
 #include "game/weapons/weapon_test_engle_controller.h"
 
 #include "game/foundation/event_manager_ingame.h"
-#include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/weapon_duelist.h"
 
@@ -40,8 +39,7 @@ void WeaponTestEngleController::Report(bool onTarget) {
 void WeaponTestEngleController::ReturnToPool() {
     if (isPooled) return;
     isPooled = true;
-    if (DataManager::instance && DataManager::instance->poolManger)
-        DataManager::instance->poolManger->StoreWeaponTestEngle(gameObject());
+    if (ObjectPoolManager* pool = poolManager.Get()) pool->StoreWeaponTestEngle(gameObject());
 }
 
 }  // namespace parabola

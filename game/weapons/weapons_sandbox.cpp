@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/app/app.h"
 #include "engine/app/sandbox.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/render/backend.h"
+#include "engine/render/contact_sheet.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer2d.h"
 #include "engine/ui/ui_screen.h"
 #include "game/foundation/data_config.h"
@@ -20,7 +26,6 @@
 #include "game/services/audio_assistant.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_duelist.h"
-#include "game/weapons/weapon_public.h"
 #include "game/weapons/weapon_skill.h"
 #include "game/weapons/weapon_templates.h"
 
@@ -31,32 +36,40 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float kCellWidth = 8.0f;
-constexpr float kCellHeight = 5.5f;
-constexpr float kCycle = 4.5f;  // seconds between two throws of one lane
+constexpr float kCellHeight = 6.5f;  // a lane's blasts stay clear of the next row's picture
+constexpr float kCycle = 4.5f;       // seconds between two throws of one lane
 
 // One lane's throw: the drag angle and force, and when (seconds after the launch) the skill is
-// started; a negative time for a weapon without a skill.
+// started; a negative time for a weapon without a skill. `photoAt` is when the lane's picture
+// on the contact sheet is taken, seconds after its first launch.
 struct Lane {
     int hero;
     const char* title;
-    float angle, force, skillAt;
+    float angle, force, skillAt, photoAt;
 };
 const Lane kLanes[] = {
-    {1, "Archer", 32.0f, 1.25f, -1.0f},
-    {4, "Pantheon", 30.0f, 1.25f, -1.0f},
-    {19, "Vegeta", 34.0f, 1.25f, -1.0f},
-    {13, "Deadpool", 36.0f, 1.25f, -1.0f},
-    {14, "Groot: the roll", 40.0f, 0.85f, -1.0f},
-    {2, "Captain: turn back", 50.0f, 1.0f, 0.45f},
-    {20, "Aquaman: the shark", 35.0f, 1.3f, 0.4f},
-    {12, "BlackPanther: the dash", 40.0f, 0.8f, 0.2f},
-    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f},
-    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f},
-    {7, "IronMan: the boost", 35.0f, 0.8f, 0.3f},
-    {11, "Venom: the dive", 45.0f, 1.2f, 0.55f},
-    {6, "Joker: detonation", 40.0f, 1.1f, 0.6f},
-    {18, "Beerus: detonation", 40.0f, 1.1f, 0.6f},
-    {10, "Thor: the field", 40.0f, 1.1f, 0.55f},
+    {1, "Archer", 32.0f, 1.25f, -1.0f, 0.35f},
+    {4, "Pantheon", 30.0f, 1.25f, -1.0f, 0.35f},
+    {19, "Vegeta", 34.0f, 1.25f, -1.0f, 0.35f},
+    {13, "Deadpool", 36.0f, 1.25f, -1.0f, 0.35f},
+    {14, "Groot: the roll", 40.0f, 0.85f, -1.0f, 0.8f},
+    {2, "Captain: turn back", 50.0f, 1.0f, 0.45f, 0.7f},
+    {20, "Aquaman: the shark", 35.0f, 1.3f, 0.4f, 0.5f},
+    {12, "BlackPanther: the dash", 40.0f, 0.8f, 0.2f, 0.35f},
+    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f, 0.95f},
+    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f, 0.95f},
+    {7, "IronMan: the boost", 35.0f, 0.8f, 0.3f, 0.45f},
+    {11, "Venom: the dive", 45.0f, 1.2f, 0.65f, 0.8f},
+    {6, "Joker: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
+    {18, "Beerus: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
+    {10, "Thor: the field", 40.0f, 1.1f, 0.55f, 0.9f},
+    {8, "Wolf: three claws", 40.0f, 1.0f, 0.4f, 0.55f},
+    {21, "Flash: three bolts", 45.0f, 1.0f, 0.45f, 0.55f},
+    {9, "TF: five cards", 50.0f, 1.1f, 0.5f, 0.65f},
+    {16, "Songoku: the ray", 50.0f, 1.0f, 0.35f, 1.3f},
+    {17, "Frieza: the ray", 50.0f, 1.0f, 0.35f, 1.1f},
+    // Last, alone in its row: its children fly wide of the lane.
+    {15, "Cell: the burst", 50.0f, 1.1f, 0.5f, 0.65f},
 };
 
 constexpr int kRows = int((std::size(kLanes) + 3) / 4);
@@ -99,29 +112,27 @@ class SandboxDuelist : public engine::Component, public WeaponDuelist {
     }
 };
 
-// Throws one lane's weapon every cycle and starts its skill on time.
+// Throws one lane's weapon every cycle and starts its skill on time. Each throw takes a
+// projectile from the sandbox's pool, as a duelist's shot does, so a split weapon's children
+// come from that pool and every projectile goes back to it.
 class LaneDirector : public engine::Component {
   public:
     Lane lane{};
+    Vec2 origin{};
     SandboxDuelist* shooter = nullptr;
-    engine::Object* weaponObject = nullptr;
+    ObjectPoolManager* pool = nullptr;
+    engine::Ref<WeaponController> weapon;  // the shot in play
     float clock = 0.0f;
+    int throws = 0;
     bool skillDone = false;
 
   protected:
     void Update() override {
-        auto* weapon = weaponObject ? weaponObject->GetComponent<WeaponController>() : nullptr;
-        if (!weapon) return;
         clock += time().deltaTime;
-        if (clock >= kCycle || (!weapon->isFire && !weaponObject->activeSelf() && clock > 3.5f)) {
-            if (weapon->isFire) weapon->DisableWeapone();
-            weaponObject->SetParent(gameObject(), true);
-            weaponObject->transform.SetPosition(shooter->ShotOrigin());
-            weapon->Fire(lane.force, lane.angle, false);
-            clock = 0.0f;
-            skillDone = false;
-        }
-        auto* skilled = dynamic_cast<SkillWeaponController*>(weapon);
+        WeaponController* w = weapon.Get();
+        const bool over = !w || (!w->isFire && !w->gameObject()->activeSelf());
+        if (clock >= kCycle || (over && clock > 3.5f)) w = Throw(w);
+        auto* skilled = dynamic_cast<SkillWeaponController*>(w);
         if (skilled && lane.skillAt >= 0.0f && !skillDone && clock >= lane.skillAt) {
             skillDone = true;
             // What a tap does in flight.
@@ -130,6 +141,22 @@ class LaneDirector : public engine::Component {
                 skilled->ActiveWeapon();
             }
         }
+    }
+
+  private:
+    WeaponController* Throw(WeaponController* last) {
+        if (last && last->isFire) last->DisableWeapone();  // still out when its turn is over
+        clock = 0.0f;
+        skillDone = false;
+        engine::Object* o = pool ? pool->SpawnWeapon(shooter->idWeapon) : nullptr;
+        WeaponController* w = o ? o->GetComponent<WeaponController>() : nullptr;
+        weapon = w;
+        if (!w) return nullptr;
+        w->playerController = shooter;
+        o->transform.SetPosition(shooter->ShotOrigin());
+        w->Fire(lane.force, lane.angle, false);
+        ++throws;
+        return w;
     }
 };
 
@@ -145,6 +172,77 @@ class FitGrid : public engine::Component {
     }
 };
 
+// The contact sheet: one picture of each lane, its camera on that lane alone, taken photoAt
+// seconds into the lane's first throw; when every lane has its picture the sheet is saved and
+// the run ends.
+class SheetMaker : public engine::Component {
+  public:
+    static constexpr int kFrameWidth = 800, kFrameHeight = 600, kColumns = 7;  // one lane wide
+    std::string path;
+    std::vector<LaneDirector*> lanes;
+
+  protected:
+    void LateUpdate() override {
+        if (done_ || lanes.empty()) return;
+        if (!backend_) {
+            engine::BackendOptions options;
+            options.kind = engine::BackendKind::Offscreen;
+            options.width = kFrameWidth;
+            options.height = kFrameHeight;
+            backend_ = engine::CreateRenderBackend(options);
+            taken_.assign(lanes.size(), false);
+            if (!backend_) return Finish(false);
+        }
+        for (size_t i = 0; i < lanes.size(); ++i) {
+            LaneDirector* d = lanes[i];
+            if (taken_[i] || d->throws < 1 || d->clock < d->lane.photoAt) continue;
+            if (d->throws > 1) return Finish(false);  // a frame came too late
+            Photograph(*d);
+            taken_[i] = true;
+        }
+        if (std::all_of(taken_.begin(), taken_.end(), [](bool t) { return t; })) Finish(true);
+    }
+
+  private:
+    void Photograph(const LaneDirector& d) {
+        auto* camera = gameObject()->GetComponent<engine::CameraComponent>();
+        if (!camera) return;
+        const Vec2 was = transform().localPosition;
+        const float size = camera->camera.size;
+        // The lane from its title to a little above the highest lob.
+        transform().localPosition = d.origin + Vec2{0.0f, 1.3f};
+        camera->camera.size = 3.0f;
+        engine::RenderSystem renderer;
+        renderer.Render(engine::Engine::Current().scenes(), *backend_);
+        pictures_.push_back({&d, backend_->ReadPixels()});
+        backend_->EndFrame();
+        transform().localPosition = was;
+        camera->camera.size = size;
+    }
+    void Finish(bool complete) {
+        done_ = true;
+        bool saved = false;
+        if (complete) {
+            // In the order of the lanes, not of the moments they were taken.
+            engine::ContactSheet sheet(kFrameWidth, kFrameHeight, 0.5f, kColumns);
+            for (LaneDirector* d : lanes)
+                for (const auto& [lane, pixels] : pictures_)
+                    if (lane == d) sheet.Add(pixels);
+            saved = sheet.SavePng(path);
+            if (saved)
+                engine::Log::Info("weapons sheet: " + std::to_string(sheet.count()) +
+                                  " heroes in " + path);
+        }
+        if (!saved) engine::Log::Error("weapons sheet: could not make " + path);
+        if (engine::App* app = engine::App::Current()) app->RequestQuit(saved ? 0 : 1);
+    }
+
+    std::unique_ptr<engine::RenderBackend> backend_;
+    std::vector<bool> taken_;
+    std::vector<std::pair<const LaneDirector*, std::vector<Color>>> pictures_;
+    bool done_ = false;
+};
+
 engine::Object* StaticBox(engine::Scene& scene, const char* name, Vec2 centre, Vec2 size,
                           std::string_view tag) {
     engine::Object* o = scene.CreateObject(name);
@@ -157,7 +255,8 @@ engine::Object* StaticBox(engine::Scene& scene, const char* name, Vec2 centre, V
     return o;
 }
 
-void BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lane& lane, Vec2 origin) {
+LaneDirector* BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lane& lane,
+                        Vec2 origin) {
     // The ground under both, a platform the weapons land on.
     engine::Object* ground = StaticBox(scene, "ground", origin + Vec2{0.0f, -0.25f},
                                        {kCellWidth - 0.4f, 0.5f}, StringHelper::TAG_FLATFROM);
@@ -207,24 +306,13 @@ void BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lane& lane, 
     dummy->look->AddCircle({0.0f, 0.95f}, 0.12f, Color::Hex(0xFFFFFF));
     dummy->look->AddCircle({0.0f, 1.95f}, 0.32f, Color::Hex(0xE8D9B0));
 
-    const std::vector<std::string>& keys = pool.dataResource->listTemplateWeapon;
-    const int index = DataConfig::mapIdWeapon[shooter->idWeapon];
-    if (index < 0 || size_t(index) >= keys.size()) return;
-    engine::Object* weaponObject =
-        engine::Engine::Current().templates.Instantiate(keys[size_t(index)], scene);
-    auto catalogues = GameCatalogues::Current();
-    const WeaponShopData* record =
-        catalogues ? catalogues->dataShop.GetWeapon(shooter->idWeapon) : nullptr;
-    auto* settings = weaponObject ? weaponObject->GetComponent<WeaponPublic>() : nullptr;
-    if (!settings || !record) return;
-    settings->Init(*record, index, shooter->idWeapon);
-    settings->weaponController->playerController = shooter;
-    weaponObject->SetActive(false);
     auto* director = scene.CreateObject("director")->AddComponent<LaneDirector>();
     director->lane = lane;
+    director->origin = origin;
     director->shooter = shooter;
-    director->weaponObject = weaponObject;
+    director->pool = &pool;
     director->clock = kCycle - 0.5f;  // the first throw half a second in
+    return director;
 }
 
 void BuildWeaponsSandbox(engine::Scene& scene) {
@@ -233,33 +321,50 @@ void BuildWeaponsSandbox(engine::Scene& scene) {
     camera->camera.size = kGridHalfHeight;
     camera->background = Color::Hex(0x9CD3F0);
     cam->AddComponent<FitGrid>();
-    // The templates are registered from the catalogues, as the pool does for a match.
+    // A pool of the sandbox's own, filled from the catalogues as the hub's is for a match.
     auto catalogues = GameCatalogues::Current();
     if (!catalogues) return;
-    auto* holder = scene.CreateObject("weapon templates");
+    auto* holder = scene.CreateObject("weapon pool");
     struct Resources : engine::Component {
+        std::shared_ptr<const GameCatalogues> catalogues;
         DataResource resource;
     };
     auto* resources = holder->AddComponent<Resources>();
+    resources->catalogues = catalogues;
     resources->resource = DataResource::Build(catalogues->dataShop);
     auto* pool = holder->AddComponent<ObjectPoolManager>();
     pool->dataResource = &resources->resource;
+    pool->dataShop = &catalogues->dataShop;
+    pool->Init();
     EnsureWeaponTemplates(*pool);
+    std::vector<LaneDirector*> lanes;
     for (size_t i = 0; i < std::size(kLanes); ++i) {
         const float col = float(i % 4), row = float(i / 4);
         const Vec2 origin{(col - 1.5f) * kCellWidth,
                           (float(kRows - 1) * 0.5f - row) * kCellHeight - 1.5f};
-        BuildLane(scene, *pool, kLanes[i], origin);
+        lanes.push_back(BuildLane(scene, *pool, kLanes[i], origin));
+    }
+    const engine::App* app = engine::App::Current();
+    if (app && app->options().Has(kWeaponsSheetOption)) {
+        auto* sheet = cam->AddComponent<SheetMaker>();
+        sheet->path = app->options().Get(kWeaponsSheetOption);
+        sheet->lanes = lanes;
     }
 }
 
 }  // namespace
 
 void RegisterWeaponsSandbox(engine::SandboxRegistry& registry) {
-    registry.Register(
-        "weapons",
-        "each hero's weapon with a direct hit or an area thrown at a target dummy, skills on cue",
-        BuildWeaponsSandbox);
+    registry.Register("weapons",
+                      "every hero's weapon thrown at a target dummy, skills on cue (with "
+                      "--weapons-sheet PATH: a contact sheet of the 21 shots)",
+                      BuildWeaponsSandbox);
+}
+
+engine::OptionSpec WeaponsSheetOption() {
+    return {kWeaponsSheetOption, true,
+            "with --sandbox weapons: save a contact sheet of every hero's shot to PATH (PNG), "
+            "then quit"};
 }
 
 }  // namespace parabola

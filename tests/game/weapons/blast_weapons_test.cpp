@@ -19,6 +19,7 @@ class BlastTest : public WeaponTest {
     BlastTest(int hero) : WeaponTest(TYPE_MODE::FRIENDS, hero, 1) {
         Player(1)->parameterPlayer.hp = 100.0f;
     }
+    BlastTest(TYPE_MODE mode, int hero, int opponent) : WeaponTest(mode, hero, opponent) {}
     void Frame() {
         Step();
         engine.input.BeginFrame();
@@ -218,6 +219,42 @@ TEST_F(VenomTest, ALandedGlobNeverDivesThroughTheFloor) {
     EXPECT_NEAR((w->transform().position() - at).Length(), 0.0f, 1e-4f);
     StepSeconds(3.0f);
     EXPECT_EQ(misses.size(), 1u);
+    EXPECT_EQ(Ends(), 1);
+}
+
+// A computer Venom on a shot meant to hit (Player(1) is the offline AI) dives only where the
+// dive lands on the opponent or opens its blast over it. The near test alone dived 1 to 2 units
+// short, past the edge of the platform the opponent stood near, and every such shot missed.
+class VenomAiTest : public BlastTest {
+  protected:
+    VenomAiTest() : BlastTest(TYPE_MODE::AI_OFFLINE, 1, 11) {
+        Player(0)->parameterPlayer.hp = 100.0f;
+        Player(1)->parameterPlayer.isShotTargetAi = true;
+    }
+};
+
+TEST_F(VenomAiTest, TheDiveWaitsUntilItWouldLandOnTheOpponent) {
+    const engine::Vec2 feet = Player(0)->transform().position();
+    auto* w = dynamic_cast<VenomWeaponController*>(
+        LaunchWeaponAtTarget(*Player(1), feet + engine::Vec2{0.0f, 1.0f}, 45.0f));
+    ASSERT_NE(w, nullptr);
+    w->rangerActiveX = 2.0f;  // the widest on-target window
+    // Within the window but over a shelf out of the blast's reach of the opponent.
+    const float above = Part(Player(0), TypeHit::HEAD)->Bounds().max.y + w->blast.Radius() + 0.5f;
+    AddShelf({feet.x + 1.2f, above - 0.1f}, {0.6f, 0.2f});
+    Hold(w, {feet.x + 1.2f, above + 1.0f});
+    Step();
+    ASSERT_TRUE(w->NearTest());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(w->isWeaponActived) << "a dive onto the shelf would catch nobody";
+    // Over the opponent's head: the dive comes and strikes it.
+    Hold(w, feet + engine::Vec2{0.2f, 5.0f});
+    for (int i = 0; i < 120 && !w->isStop; ++i)
+        Frame();
+    EXPECT_TRUE(w->isWeaponActived);
+    EXPECT_LT(Player(0)->parameterPlayer.hp, 100.0f);
+    EXPECT_EQ(hits.size(), 1u);
+    StepSeconds(3.0f);
     EXPECT_EQ(Ends(), 1);
 }
 

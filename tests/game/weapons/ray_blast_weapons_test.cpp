@@ -111,5 +111,56 @@ TEST_P(RayBlastTest, ADirectHitOnTheHeadCostsDamage1AsTheBody) {
 INSTANTIATE_TEST_SUITE_P(Heroes, RayBlastTest,
                          ::testing::Values(RayCase{16, 34.0f, 6.0f}, RayCase{17, 32.0f, 0.0f}));
 
+// The computer's poll on a shot meant to hit: Player(1) is the offline AI and its ray leaves
+// 45 degrees down and to the left. A ray meeting a platform at the opponent's x but well above
+// (or below) it is no reason to tap: the blast there would catch nobody. Comparing x alone
+// tapped there, and a computer Frieza missed every shot at an opponent on a ledge's edge.
+class RayBlastAiTest : public WeaponTest, public ::testing::WithParamInterface<RayCase> {
+  protected:
+    RayBlastAiTest() : WeaponTest(TYPE_MODE::AI_OFFLINE, 1, GetParam().hero) {
+        Player(0)->parameterPlayer.hp = 100.0f;
+        Player(1)->parameterPlayer.isShotTargetAi = true;
+    }
+    void Hold(WeaponController* w, engine::Vec2 at) {
+        engine::Body* b = w->rig2d->body();
+        b->SetGravityScale(0.0f);
+        b->SetVelocity({});
+        b->SetPosition(at);
+        w->transform().SetPosition(at);
+    }
+    float Hp() { return Player(0)->parameterPlayer.hp; }
+};
+
+TEST_P(RayBlastAiTest, ThePollTapsOnlyWhereTheBlastWouldCatchTheOpponent) {
+    const engine::Vec2 feet = Player(0)->transform().position();
+    auto* w = dynamic_cast<RayBlastWeaponController*>(
+        LaunchWeaponAtTarget(*Player(1), feet + engine::Vec2{0.0f, 1.0f}, 45.0f));
+    ASSERT_NE(w, nullptr);
+    // A shelf hanging above the opponent's head, out of the blast's reach of it; the ray meets
+    // its top half a unit beside the opponent.
+    const float above = Part(Player(0), TypeHit::HEAD)->Bounds().max.y + w->blast.Radius() + 0.5f;
+    AddShelf({feet.x + 0.5f, above - 0.1f}, {0.6f, 0.2f});
+    Hold(w, {feet.x + 2.5f, above + 2.0f});
+    Step();
+    w->rangerActiveX = 0.8f;  // Frieza's widest window
+    const auto shelfHit = w->CastRay();
+    ASSERT_TRUE(shelfHit.has_value());
+    ASSERT_NEAR(shelfHit->point.x, feet.x + 0.5f, 0.05f) << "the ray meets the shelf";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(w->isWeaponActived) << "no tap where the blast would catch nobody";
+    // Beside the opponent's feet, on its own platform: the tap comes, and the blast hurts.
+    Hold(w, {feet.x + 3.5f, feet.y + 3.0f});
+    StepSeconds(0.2f);
+    EXPECT_TRUE(w->isWeaponActived);
+    StepSeconds(2.5f);
+    EXPECT_FLOAT_EQ(Hp(), 100.0f - GetParam().damage2);
+    EXPECT_EQ(hits.size(), 1u);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Ends(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, RayBlastAiTest,
+                         ::testing::Values(RayCase{16, 34.0f, 6.0f}, RayCase{17, 32.0f, 0.0f}));
+
 }  // namespace
 }  // namespace parabola::testing

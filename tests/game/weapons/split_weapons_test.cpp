@@ -8,9 +8,11 @@
 #include "engine/core/object.h"
 #include "engine/physics/body.h"
 #include "game/hub/data_manager.h"
+#include "game/hub/object_pool_manager.h"
 #include "game/weapons/split_publics.h"
 #include "game/weapons/split_weapons.h"
 #include "game/weapons/weapon_child_controllers.h"
+#include "game/weapons/weapon_templates.h"
 #include "tests/game/weapons/weapon_fixture.h"
 
 namespace parabola::testing {
@@ -153,6 +155,40 @@ TEST_F(WolfTest, ATemplateWithoutSpawnPointsStillEndsTheShot) {
     wolf->wolfWeaponPublic->listTransSpawnWeapon = points;
     EXPECT_EQ(misses.size(), 1u);
     EXPECT_EQ(Ends(), 1);
+}
+
+TEST_F(WolfTest, AParentFromAPoolOfItsOwnBurstsFromItAndEverythingGoesBackThere) {
+    // A pool other than the hub's (the weapons sandbox keeps one): the claws come from the
+    // pool that made the parent, not from the hub's, and return there with the parent.
+    ObjectPoolManager* hub = DataManager::instance->poolManger;
+    auto* own =
+        engine.scenes().active().CreateObject("own pool")->AddComponent<ObjectPoolManager>();
+    own->dataResource = hub->dataResource;
+    own->dataShop = hub->dataShop;
+    own->Init();
+    EnsureWeaponTemplates(*own);
+    engine::Object* o = own->SpawnWeapon(99 + kWolf);
+    ASSERT_NE(o, nullptr);
+    auto* wolf = o->GetComponent<WolfWeaponController>();
+    ASSERT_NE(wolf, nullptr);
+    wolf->playerController = Player(0);
+    o->transform.SetPosition(Player(0)->ShotOrigin() + engine::Vec2{0.0f, 3.0f});
+    wolf->Fire(1.0f, 0.0f, false);
+    Frame();
+    wolf->rig2d->body()->SetGravityScale(0.0f);
+    Tap();
+    ASSERT_EQ(wolf->listChildFired.size(), 3u) << "the burst found its claws";
+    const int hubClaws = hub->dicPoolWeaponChild[int(IndexWeaponChild::WOLF)].LiveCount();
+    for (auto* c : wolf->listChildFired) {
+        Hold(c);
+        Touch(c, Ground(Player(1)));
+    }
+    StepSeconds(3.5f);
+    EXPECT_EQ(misses.size(), 1u);
+    EXPECT_EQ(own->dicPoolWeapon[99 + kWolf].LiveCount(), 1);
+    EXPECT_EQ(own->dicPoolWeaponChild[int(IndexWeaponChild::WOLF)].LiveCount(), 3);
+    EXPECT_EQ(hub->dicPoolWeapon[99 + kWolf].LiveCount(), 0);
+    EXPECT_EQ(hub->dicPoolWeaponChild[int(IndexWeaponChild::WOLF)].LiveCount(), hubClaws);
 }
 
 TEST_F(TfTest, OneCardHitsTheHeadAndTheLastLandsOneHitAndTheParentWaitsForItsCards) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 #include "game/duel/data_player_public.h"
@@ -45,6 +48,16 @@ class WeaponTest : public DuelTest {
             from = hit->point + engine::Vec2{0.0f, -0.01f};
         }
         return nullptr;
+    }
+    // A platform added to the arena: a static box of `size` centred at `centre`.
+    engine::Collider* AddShelf(engine::Vec2 centre, engine::Vec2 size) {
+        engine::Object* o = engine.scenes().active().CreateObject("test shelf");
+        o->transform.localPosition = centre;
+        auto* body = o->AddComponent<engine::Rigidbody2D>(engine::BodyDef{.position = centre});
+        engine::ColliderDef def;
+        def.size = size;
+        def.tag = std::string(StringHelper::TAG_FLATFROM);
+        return body->AddCollider(def);
     }
     engine::Collider* Part(PlayerController* p, TypeHit part) {
         return p->dataPlayerStatic->naturalCollider.at(static_cast<size_t>(part));
