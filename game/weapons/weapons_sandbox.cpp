@@ -44,32 +44,32 @@ constexpr float kCycle = 4.5f;       // seconds between two throws of one lane
 // on the contact sheet is taken, seconds after its first launch.
 struct Lane {
     int hero;
-    const char* title;
+    const char* move;  // what the picture shows, after the hero's name; empty for a plain throw
     float angle, force, skillAt, photoAt;
 };
 const Lane kLanes[] = {
-    {1, "Archer", 32.0f, 1.25f, -1.0f, 0.35f},
-    {4, "Pantheon", 30.0f, 1.25f, -1.0f, 0.35f},
-    {19, "Vegeta", 34.0f, 1.25f, -1.0f, 0.35f},
-    {13, "Deadpool", 36.0f, 1.25f, -1.0f, 0.35f},
-    {14, "Groot: the roll", 40.0f, 0.85f, -1.0f, 0.8f},
-    {2, "Captain: turn back", 50.0f, 1.0f, 0.45f, 0.7f},
-    {20, "Aquaman: the shark", 35.0f, 1.3f, 0.4f, 0.5f},
-    {12, "BlackPanther: the dash", 40.0f, 0.8f, 0.2f, 0.35f},
-    {3, "BatMan: landing blast", 38.0f, 1.05f, -1.0f, 0.95f},
-    {5, "HarlyQueen: landing blast", 42.0f, 1.05f, -1.0f, 0.95f},
-    {7, "IronMan: the boost", 35.0f, 0.8f, 0.3f, 0.45f},
-    {11, "Venom: the dive", 45.0f, 1.2f, 0.65f, 0.8f},
-    {6, "Joker: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
-    {18, "Beerus: detonation", 40.0f, 1.1f, 0.6f, 0.7f},
-    {10, "Thor: the field", 40.0f, 1.1f, 0.55f, 0.9f},
-    {8, "Wolf: three claws", 40.0f, 1.0f, 0.4f, 0.55f},
-    {21, "Flash: three bolts", 45.0f, 1.0f, 0.45f, 0.55f},
-    {9, "TF: five cards", 50.0f, 1.1f, 0.5f, 0.65f},
-    {16, "Songoku: the ray", 50.0f, 1.0f, 0.35f, 1.3f},
-    {17, "Frieza: the ray", 50.0f, 1.0f, 0.35f, 1.1f},
+    {1, "", 32.0f, 1.25f, -1.0f, 0.35f},
+    {4, "", 30.0f, 1.25f, -1.0f, 0.35f},
+    {19, "", 34.0f, 1.25f, -1.0f, 0.35f},
+    {13, "", 36.0f, 1.25f, -1.0f, 0.35f},
+    {14, "the roll", 40.0f, 0.85f, -1.0f, 0.8f},
+    {2, "turn back", 50.0f, 1.0f, 0.45f, 0.7f},
+    {20, "the shark", 35.0f, 1.3f, 0.4f, 0.5f},
+    {12, "the dash", 40.0f, 0.8f, 0.2f, 0.35f},
+    {3, "landing blast", 38.0f, 1.05f, -1.0f, 0.95f},
+    {5, "landing blast", 42.0f, 1.05f, -1.0f, 0.95f},
+    {7, "the boost", 35.0f, 0.8f, 0.3f, 0.45f},
+    {11, "the dive", 45.0f, 1.2f, 0.65f, 0.8f},
+    {6, "detonation", 40.0f, 1.1f, 0.6f, 0.7f},
+    {18, "detonation", 40.0f, 1.1f, 0.6f, 0.7f},
+    {10, "the field", 40.0f, 1.1f, 0.55f, 0.9f},
+    {8, "three claws", 40.0f, 1.0f, 0.4f, 0.55f},
+    {21, "three bolts", 45.0f, 1.0f, 0.45f, 0.55f},
+    {9, "five cards", 50.0f, 1.1f, 0.5f, 0.65f},
+    {16, "the ray", 50.0f, 1.0f, 0.35f, 1.3f},
+    {17, "the ray", 50.0f, 1.0f, 0.35f, 1.1f},
     // Last, alone in its row: its children fly wide of the lane.
-    {15, "Cell: the burst", 50.0f, 1.1f, 0.5f, 0.65f},
+    {15, "the burst", 50.0f, 1.1f, 0.5f, 0.65f},
 };
 
 constexpr int kRows = int((std::size(kLanes) + 3) / 4);
@@ -255,6 +255,14 @@ engine::Object* StaticBox(engine::Scene& scene, const char* name, Vec2 centre, V
     return o;
 }
 
+// The lane's caption: the hero's name as players know it, and the move pictured.
+std::string LaneTitle(const DataShopController& shop, const Lane& lane) {
+    const CharacterShopData* hero = shop.GetCharacter(lane.hero);
+    std::string title = hero ? hero->nameItem : "hero " + std::to_string(lane.hero);
+    if (*lane.move) title += std::string(": ") + lane.move;
+    return title;
+}
+
 LaneDirector* BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lane& lane,
                         Vec2 origin) {
     // The ground under both, a platform the weapons land on.
@@ -266,8 +274,8 @@ LaneDirector* BuildLane(engine::Scene& scene, ObjectPoolManager& pool, const Lan
                         Color::Hex(0x6B4F3A));
     groundLook->AddRect({-kCellWidth * 0.5f + 0.2f, 0.12f}, {kCellWidth * 0.5f - 0.2f, 0.25f},
                         Color::Hex(0x8FCB5B));
-    groundLook->AddText(lane.title, {0.0f, -0.75f}, 0.42f, Color::Hex(0xFFFFFF),
-                        engine::TextAlign::Center, Color::Hex(0x1B1B1B));
+    groundLook->AddText(LaneTitle(*pool.dataShop, lane), {0.0f, -0.75f}, 0.42f,
+                        Color::Hex(0xFFFFFF), engine::TextAlign::Center, Color::Hex(0x1B1B1B));
 
     engine::Object* shooterObject = scene.CreateObject("shooter");
     shooterObject->transform.localPosition = origin + Vec2{-3.2f, 0.0f};
