@@ -9,16 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/ai/autopilot.h"
-#include "game/duel/match_records.h"
 #include "game/duel/player_controller.h"
 #include "game/duel/scene_controller.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/state.h"
 #include "game/duel/state_player_controller.h"
 #include "game/foundation/game_modes.h"
-#include "game/foundation/scene_names.h"
-#include "game/hub/data_manager.h"
-#include "game/modes/duel_scene.h"
+#include "game/soak/headless_duel.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace parabola {
@@ -85,14 +82,6 @@ std::string Outcome(bool ended, double seconds) {
     return out + time;
 }
 
-bool MatchEnded() {
-    SceneGameManager* root = SceneGameManager::instance;
-    if (!root || !root->sceneController) return false;
-    for (PlayerController* p : root->sceneController->listPlayer)
-        if (p && p->parameterPlayer.isEndgame) return true;
-    return false;
-}
-
 }  // namespace
 
 SoakMatch SoakMatchAt(int index, uint64_t soakSeed, const std::vector<int>& heroes) {
@@ -148,38 +137,24 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
     for (int i = options.first; i < options.first + options.matches; ++i) {
         SoakMatch m = SoakMatchAt(i, options.seed, options.heroes);
         errorsThisMatch = 0;
-        engine.random.Seed(m.seed);
-        StartRecordsAt(CurrentMatchRecords(), m.wins);
-        SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
-        if (DataManager::instance) {
-            DataManager::instance->type_mode = m.typeMode;
-            DataManager::instance->listIDCharacterPlayer = {m.hero, m.opponent};
-        }
-        engine.scenes().LoadScene(std::string(kSceneAIOffline));
-        engine.scenes().ApplyPendingLoad();
-        double start = engine.time.time;
-        bool ended = false;
-        bool stopped = false;
-        for (int frame = 1; engine.time.time - start < options.gameSecondsLimit; ++frame) {
-            if (frame % 60 == 0 && options.stopRequested && options.stopRequested()) {
-                stopped = true;
-                break;
-            }
-            if (options.stepFrame)
-                options.stepFrame(engine, options.frameTime);
-            else
-                engine.StepFrame(options.frameTime);
-            if (MatchEnded()) {
-                ended = true;
-                break;
-            }
-        }
+        HeadlessDuel duel;
+        duel.typeMode = m.typeMode;
+        duel.heroMine = m.hero;
+        duel.heroOther = m.opponent;
+        duel.wins = m.wins;
+        duel.seed = m.seed;
+        duel.gameSecondsLimit = options.gameSecondsLimit;
+        duel.frameTime = options.frameTime;
+        const HeadlessDuelResult played =
+            PlayHeadlessDuel(engine, duel, options.stopRequested, options.stepFrame);
+        const bool ended = played.ended;
+        const bool stopped = played.stopped;
         if (stopped) {
             result.interrupted = true;  // the match in play is not counted
             break;
         }
         ++result.matches;
-        result.outcomes.push_back(Outcome(ended, engine.time.time - start));
+        result.outcomes.push_back(Outcome(ended, played.seconds));
         char replay[256];
         std::snprintf(replay, sizeof replay,
                       "match %d (%s, hero %d v %d): parabola --headless --temp-profile --wins %d "
