@@ -18,14 +18,15 @@ namespace {
 
 // Two duels in hand keep a worker busy while its next one is on the way.
 constexpr size_t kInHand = 2;
+constexpr int kWarm = 200;
 
 struct Worker {
     pid_t pid = -1;
     int in = -1, out = -1;
     std::string pending;  // output not yet ending in a line end
     std::deque<LabDuelId> inHand;
-    long firstKb = 0, lastKb = 0;
-    bool firstSeen = false;
+    long firstKb = 0, warmKb = 0, lastKb = 0;
+    int played = 0;
 };
 
 long ResidentKb(pid_t pid) {
@@ -183,8 +184,9 @@ LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptio
                 ++result.played;
                 if (options.onOutcome) options.onOutcome(*outcome);
                 const long kb = ResidentKb(w.pid);
-                if (!w.firstSeen) w.firstKb = kb;
-                w.firstSeen = true;
+                ++w.played;
+                if (w.played == 1) w.firstKb = kb;
+                if (w.played == kWarm) w.warmKb = kb;
                 if (kb > 0) w.lastKb = kb;
             }
             handOut(w);
@@ -198,6 +200,7 @@ LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptio
         if (!result.stopped && w.pid > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             result.problems.push_back("a worker ended with status " + std::to_string(status));
         result.firstKb = std::max(result.firstKb, w.firstKb);
+        result.warmKb = std::max(result.warmKb, w.warmKb);
         result.lastKb = std::max(result.lastKb, w.lastKb);
     }
     return result;

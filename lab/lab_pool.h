@@ -28,8 +28,9 @@ struct LabPoolResult {
     size_t played = 0;
     bool stopped = false;
     std::vector<std::string> problems;  // workers that died, results that could not be read
-    // Resident memory of the largest worker after its first duel and at its last (kB).
-    long firstKb = 0, lastKb = 0;
+    // Resident memory of the largest worker (kB) after its first duel, after its 200th (every
+    // hero's content has been loaded by then) and after its last.
+    long firstKb = 0, warmKb = 0, lastKb = 0;
 };
 
 LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptions& options);
