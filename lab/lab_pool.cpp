@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 
 namespace parabola {
 namespace {
@@ -25,18 +24,9 @@ struct Worker {
     int in = -1, out = -1;
     std::string pending;  // output not yet ending in a line end
     std::deque<LabDuelId> inHand;
-    long firstKb = 0, warmKb = 0, lastKb = 0;
+    size_t heapFirst = 0, heapWarm = 0, heapLast = 0;
     int played = 0;
 };
-
-long ResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmRSS:" && status >> kb) return kb;
-    return 0;
-}
 
 Worker Spawn(const LabPoolOptions& options) {
     Worker w;
@@ -174,6 +164,12 @@ LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptio
             for (size_t end; (end = w.pending.find('\n')) != std::string::npos;) {
                 const std::string line = w.pending.substr(0, end);
                 w.pending.erase(0, end + 1);
+                if (size_t heap = 0; std::sscanf(line.c_str(), "heap %zu", &heap) == 1) {
+                    if (w.played == 1) w.heapFirst = heap;
+                    if (w.played == kWarm) w.heapWarm = heap;
+                    w.heapLast = heap;
+                    continue;
+                }
                 if (line.rfind("result ", 0) != 0) continue;  // the game's own lines
                 auto outcome = ParseLabOutcomeLine(std::string_view(line).substr(7));
                 if (!outcome || w.inHand.empty() || !(outcome->duel == w.inHand.front())) {
@@ -183,11 +179,7 @@ LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptio
                 w.inHand.pop_front();
                 ++result.played;
                 if (options.onOutcome) options.onOutcome(*outcome);
-                const long kb = ResidentKb(w.pid);
                 ++w.played;
-                if (w.played == 1) w.firstKb = kb;
-                if (w.played == kWarm) w.warmKb = kb;
-                if (kb > 0) w.lastKb = kb;
             }
             handOut(w);
         }
@@ -199,9 +191,9 @@ LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptio
         if (w.pid > 0) ::waitpid(w.pid, &status, 0);
         if (!result.stopped && w.pid > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             result.problems.push_back("a worker ended with status " + std::to_string(status));
-        result.firstKb = std::max(result.firstKb, w.firstKb);
-        result.warmKb = std::max(result.warmKb, w.warmKb);
-        result.lastKb = std::max(result.lastKb, w.lastKb);
+        result.heapFirst = std::max(result.heapFirst, w.heapFirst);
+        result.heapWarm = std::max(result.heapWarm, w.heapWarm);
+        result.heapLast = std::max(result.heapLast, w.heapLast);
     }
     return result;
 }

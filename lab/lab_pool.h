@@ -1,8 +1,8 @@
 // The lab's processes: fresh runs of the lab binary as workers (--worker), each playing the
 // duels it is handed on its standard input, one at a time, and answering with one "result"
-// line a duel. The duels are handed out as workers come free, so long and short duels even out
-// over the processes. A stop (Ctrl-C) ends the workers at once: the duels they were playing are
-// left out, every result already in is kept.
+// line a duel and a "heap" line (its heap in use). The duels are handed out as workers come free,
+// so long and short duels even out over the processes. A stop (Ctrl-C) ends the workers at once:
+// the duels they were playing are left out, every result already in is kept.
 #pragma once
 
 #include <cstddef>
@@ -28,9 +28,9 @@ struct LabPoolResult {
     size_t played = 0;
     bool stopped = false;
     std::vector<std::string> problems;  // workers that died, results that could not be read
-    // Resident memory of the largest worker (kB) after its first duel, after its 200th (every
-    // hero's content has been loaded by then) and after its last.
-    long firstKb = 0, warmKb = 0, lastKb = 0;
+    // The heap in use of the largest worker (bytes, as the workers report it) after its first
+    // duel, after its 200th (every hero's content has been loaded by then) and after its last.
+    size_t heapFirst = 0, heapWarm = 0, heapLast = 0;
 };
 
 LabPoolResult RunLabPool(const std::vector<LabDuelId>& duels, const LabPoolOptions& options);

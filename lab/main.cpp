@@ -2,6 +2,7 @@
 // both sides, over all cores, into a win-rate matrix (matrix.csv, matrix.png) and a summary.
 // The duels are kept one line each as they end, so a stopped run goes on where it stopped.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -258,7 +259,9 @@ int RunWorker(const Options& o) {
         out.heroDamage = r.damageTaken[other];
         out.opponentHits = r.hitsTaken[hero];
         out.opponentDamage = r.damageTaken[hero];
-        std::printf("result %s\n", LabOutcomeLine(out).c_str());
+        // The heap in use after each duel: a run must not grow it.
+        std::printf("result %s\nheap %zu\n", LabOutcomeLine(out).c_str(),
+                    size_t(mallinfo2().uordblks));
         std::fflush(stdout);
     }
     return 0;
@@ -452,11 +455,13 @@ int RunLab(const Options& o, const fs::path& self) {
     for (const std::string& p : result.problems)
         std::fprintf(stderr, "parabola-lab: %s\n", p.c_str());
     std::printf("played %zu duels in %.1f s", result.played, seconds);
-    if (result.firstKb > 0)
-        std::printf(
-            "; the largest worker held %.1f MB after its first duel, %.1f MB after its "
-            "last",
-            result.firstKb / 1024.0, result.lastKb / 1024.0);
+    if (result.heapFirst > 0) {
+        std::printf("; the largest worker's heap held %.1f MB after its first duel, ",
+                    result.heapFirst / 1048576.0);
+        if (result.heapWarm > 0)
+            std::printf("%.1f MB after its 200th, ", result.heapWarm / 1048576.0);
+        std::printf("%.1f MB after its last", result.heapLast / 1048576.0);
+    }
     std::printf("\n");
     if (writeFailed) {
         std::fprintf(stderr, "parabola-lab: cannot write %s\n", duelsFile.c_str());
