@@ -1,5 +1,6 @@
 #include "engine/app/replay_file.h"
 
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <sstream>
@@ -103,6 +104,13 @@ std::string InputLine(const ReplayInput& in) {
     return line;
 }
 
+bool IsChannel(const std::string& name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
+    return true;
+}
+
 std::string ChecksumLine(const std::string& body) {
     char text[32];
     std::snprintf(text, sizeof text, "checksum %08x\n",
@@ -150,6 +158,9 @@ std::string ReplayFile::Serialize() const {
         out += "t " + std::to_string(t.frame) + " " + Float(t.dt) + "\n";
     for (const ReplayInput& in : inputs)
         out += InputLine(in) + "\n";
+    for (const ReplayOutside& x : outside)
+        out +=
+            "x " + std::to_string(x.frame) + " " + Escape(x.channel) + " " + Escape(x.value) + "\n";
     for (const ReplayCheck& c : checks)
         out += "h " + std::to_string(c.frame) + " " + HashText(c.hash) + "\n";
     out += "end " + std::to_string(frames) + " " + HashText(finalHash) + "\n";
@@ -176,7 +187,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
     std::string line;
     int lineNo = 0;
     bool ended = false, haveBuild = false, haveScreen = false, haveProfile = false;
-    int64_t lastInput = 0, lastCheck = -1, lastTime = -1;
+    int64_t lastInput = 0, lastCheck = -1, lastTime = -1, lastOutside = 0;
     while (std::getline(lines, line)) {
         ++lineNo;
         auto bad = [&](const std::string& why) {
@@ -214,6 +225,21 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
                 in.event = one->events()[0];
             }
             file.inputs.push_back(in);
+            continue;
+        }
+        if (key == "x") {
+            std::string channel, value;
+            ReplayOutside x;
+            if (!(words >> a >> channel >> value) || (words >> rest) || !ParseFrame(a, &x.frame) ||
+                x.frame < lastOutside)
+                return bad("bad outside value");
+            auto c = Unescape(channel);
+            auto v = Unescape(value);
+            if (!c || !v || !IsChannel(*c)) return bad("bad outside value");
+            lastOutside = x.frame;
+            x.channel = *c;
+            x.value = *v;
+            file.outside.push_back(std::move(x));
             continue;
         }
         words >> a;
@@ -271,6 +297,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
     if (file.frameTimes.empty() || file.frameTimes.front().frame != 0)
         return fail("no frame time for the first frame");
     if ((!file.inputs.empty() && file.inputs.back().event.frame >= file.frames) ||
+        (!file.outside.empty() && file.outside.back().frame >= file.frames) ||
         (!file.checks.empty() && file.checks.back().frame >= file.frames) ||
         file.frameTimes.back().frame >= std::max<int64_t>(file.frames, 1))
         return fail("entries past the last frame");

@@ -26,13 +26,21 @@ struct ReplayInput {
     bool drop = false;
 };
 
+// A value the run took from outside its simulation (a network answer, the wall clock) on a named
+// channel, in the frame it was taken: a playback is handed it instead of asking again.
+struct ReplayOutside {
+    int64_t frame = 0;
+    std::string channel;  // a word: letters, digits, '-' and '_'
+    std::string value;    // not empty
+};
+
 struct ReplayCheck {
     int64_t frame = 0;  // the hash of the state once this frame ended
     uint64_t hash = 0;
 };
 
 struct ReplayFile {
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = 2;
     static constexpr size_t kMaxBytes = size_t(512) << 20;
 
     std::string build;
@@ -41,9 +49,10 @@ struct ReplayFile {
     int width = 0, height = 0;      // the screen at the first frame
     std::string profile;            // the profile the run started from (the store's bytes)
     std::vector<ReplayFrameTime> frameTimes;
-    std::vector<ReplayInput> inputs;  // in frame order
-    std::vector<ReplayCheck> checks;  // in frame order
-    int64_t frames = 0;               // frames played
+    std::vector<ReplayInput> inputs;     // in frame order
+    std::vector<ReplayOutside> outside;  // in frame order
+    std::vector<ReplayCheck> checks;     // in frame order
+    int64_t frames = 0;                  // frames played
     uint64_t finalHash = 0;
 
     std::string Serialize() const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/core/state_hash.h"
@@ -37,8 +38,37 @@ void ReplayPlayer::OnLiveKey(int key) {
     }
 }
 
+ReplayPlayer* ReplayPlayer::Current() {
+    App* app = App::Current();
+    return app ? dynamic_cast<ReplayPlayer*>(app->frameTap()) : nullptr;
+}
+
+std::optional<std::string> ReplayPlayer::TakeOutside(std::string_view channel) {
+    auto it = outside_.find(channel);
+    if (it == outside_.end()) it = outside_.emplace(std::string(channel), OutsideCursor{}).first;
+    size_t& at = it->second.next;
+    for (; at < file_.outside.size() && file_.outside[at].frame <= frameNow_; ++at) {
+        const ReplayOutside& x = file_.outside[at];
+        // One taken in an earlier frame that this run never asked for: the hashes will tell.
+        if (x.channel != channel || x.frame < frameNow_) continue;
+        ++at;
+        return x.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplayPlayer::OutsideAsOf(std::string_view channel) {
+    auto it = outside_.find(channel);
+    if (it == outside_.end()) it = outside_.emplace(std::string(channel), OutsideCursor{}).first;
+    OutsideCursor& c = it->second;
+    for (; c.next < file_.outside.size() && file_.outside[c.next].frame <= frameNow_; ++c.next)
+        if (file_.outside[c.next].channel == channel) c.latest = file_.outside[c.next].value;
+    return c.latest;
+}
+
 double ReplayPlayer::OnFrameInput(App& app, double /*dt*/) {
     const int64_t frame = app.frame();
+    frameNow_ = frame;
     while (nextTime_ < file_.frameTimes.size() && file_.frameTimes[nextTime_].frame <= frame)
         dt_ = file_.frameTimes[nextTime_++].dt;
     Input& input = app.engine().input;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/frame_tap.h"
 #include "engine/app/replay_file.h"
@@ -29,6 +32,16 @@ class ReplayPlayer final : public FrameTap {
     // One line: "replay ok: ..." or where and how the playback left the recording.
     std::string Verdict(int64_t framesRun) const;
 
+    // The values the recorded run took from outside, handed back by channel. TakeOutside: the
+    // next one of the channel when the recorded run took it in this very frame (each once), so a
+    // late answer comes in the same frame as it did. OutsideAsOf: the channel's latest value up
+    // to this frame (a clock read again and again). nullopt when there is none.
+    std::optional<std::string> TakeOutside(std::string_view channel);
+    std::optional<std::string> OutsideAsOf(std::string_view channel);
+
+    // The player on the current app's frame loop, or nullptr.
+    static ReplayPlayer* Current();
+
     bool paused() const { return paused_; }
     int speed() const { return speed_; }
     bool left() const { return left_; }
@@ -41,6 +54,12 @@ class ReplayPlayer final : public FrameTap {
     bool left_ = false;
     int speed_ = 1;
     size_t nextTime_ = 0, nextInput_ = 0, nextCheck_ = 0;
+    int64_t frameNow_ = 0;
+    struct OutsideCursor {
+        size_t next = 0;  // the next entry to look at
+        std::optional<std::string> latest;
+    };
+    std::map<std::string, OutsideCursor, std::less<>> outside_;  // by channel
     float dt_ = 0.0f;
     std::string diverged_;
     uint64_t finalHash_ = 0;

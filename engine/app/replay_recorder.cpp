@@ -145,6 +145,7 @@ ReplayRecorder* ReplayRecorder::Current() {
 
 double ReplayRecorder::OnFrameInput(App& app, double dt) {
     const int64_t frame = app.frame();
+    frameNow_ = frame;
     const int w = app.backend() ? app.backend()->width() : app.options().width;
     const int h = app.backend() ? app.backend()->height() : app.options().height;
     if (frame == 0) {
@@ -174,6 +175,11 @@ void ReplayRecorder::RecordInput(int64_t frame, const Input& input) {
     yBefore_ = input.pointerPosition().y;
 }
 
+void ReplayRecorder::NoteOutside(std::string channel, std::string value) {
+    // Before the first frame's input, values belong to the first frame.
+    file_.outside.push_back({frameNow_, std::move(channel), std::move(value)});
+}
+
 void ReplayRecorder::OnFrameEnd(App& app) {
     lastHash_ = HashScenes(app.engine().scenes());
     framesEnded_ = app.frame() + 1;
@@ -189,6 +195,8 @@ ReplayFile ReplayRecorder::Recording() const {
     // A frame in progress has its input and time noted but has not ended: leave it out.
     while (!out.inputs.empty() && out.inputs.back().event.frame >= framesEnded_)
         out.inputs.pop_back();
+    while (!out.outside.empty() && out.outside.back().frame >= framesEnded_)
+        out.outside.pop_back();
     while (out.frameTimes.size() > 1 && out.frameTimes.back().frame >= framesEnded_)
         out.frameTimes.pop_back();
     out.frames = framesEnded_;

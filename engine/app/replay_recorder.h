@@ -24,6 +24,9 @@ class ReplayRecorder final : public FrameTap {
     double OnFrameInput(App& app, double dt) override;
     void OnFrameEnd(App& app) override;
 
+    // Notes a value the frame in progress took from outside (see ReplayOutside).
+    void NoteOutside(std::string channel, std::string value);
+
     // The recording of every frame that has ended so far, closed with the state they left. Safe
     // to take in the middle of a frame (that frame is left out).
     ReplayFile Recording() const;
@@ -41,6 +44,7 @@ class ReplayRecorder final : public FrameTap {
     float xBefore_ = 0.0f, yBefore_ = 0.0f;
     int width_ = 0, height_ = 0;
     int64_t lastSecond_ = 0;
+    int64_t frameNow_ = 0;
     int64_t framesEnded_ = 0;
     uint64_t lastHash_ = 0;
 };

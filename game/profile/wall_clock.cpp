@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
+#include "engine/app/app.h"
+#include "engine/app/replay_player.h"
+#include "engine/app/replay_recorder.h"
 #include "engine/core/log.h"
 
 namespace parabola {
@@ -12,7 +16,18 @@ namespace {
 struct ClockState {
     std::chrono::seconds offset{0};
     std::function<Moment()> source;
+    // A recorded run's clock for the frame in progress, and the last value the recording has.
+    int64_t pinnedFrame = -1;
+    Moment pinned{};
+    std::optional<Moment> noted;
+    const void* recorder = nullptr;
 };
+
+constexpr const char* kChannel = "clock";
+
+Moment SystemNow() {
+    return std::chrono::time_point_cast<MomentTicks>(std::chrono::system_clock::now());
+}
 
 ClockState& State() {
     static ClockState state;
@@ -22,11 +37,37 @@ ClockState& State() {
 }  // namespace
 
 Moment WallClock::Now() {
-    const ClockState& s = State();
-    Moment base = s.source
-                      ? s.source()
-                      : std::chrono::time_point_cast<MomentTicks>(std::chrono::system_clock::now());
-    return base + s.offset;
+    ClockState& s = State();
+    if (s.source) return s.source() + s.offset;
+    engine::App* app = engine::App::Current();
+    if (engine::ReplayPlayer* replay = engine::ReplayPlayer::Current()) {
+        // The recorded run's clock, offset included, as it read it in this frame.
+        if (std::optional<std::string> text = replay->OutsideAsOf(kChannel)) {
+            int64_t ticks = 0;
+            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), ticks);
+            if (error == std::errc{} && end == text->data() + text->size())
+                return Moment(MomentTicks(ticks));
+        }
+        return SystemNow() + s.offset;
+    }
+    engine::ReplayRecorder* recorder = engine::ReplayRecorder::Current();
+    if (!recorder || !app) return SystemNow() + s.offset;
+    // Recorded: one reading a frame, in whole seconds, noted when it moves on, so a replay reads
+    // what this run read.
+    if (recorder != s.recorder) {
+        s.recorder = recorder;
+        s.pinnedFrame = -1;
+        s.noted.reset();
+    }
+    if (s.pinnedFrame != app->frame()) {
+        s.pinnedFrame = app->frame();
+        s.pinned = std::chrono::floor<std::chrono::seconds>(SystemNow() + s.offset);
+        if (s.noted != s.pinned) {
+            s.noted = s.pinned;
+            recorder->NoteOutside(kChannel, std::to_string(s.pinned.time_since_epoch().count()));
+        }
+    }
+    return s.pinned;
 }
 
 void WallClock::SetOffset(std::chrono::seconds offset) {

@@ -17,7 +17,9 @@ namespace parabola {
 
 class WallClock {
   public:
-    // The system's UTC time plus the offset, or the installed source's time.
+    // The system's UTC time plus the offset, or the installed source's time. A recorded run reads
+    // it once a frame in whole seconds and the recording keeps each new reading; a replay reads
+    // the recorded ones instead of the system's.
     static Moment Now();
 
     // Seconds added to the system clock (the developer's --clock-offset).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/replay_player.h"
+#include "engine/app/replay_recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -32,6 +34,13 @@ void CheckInternet::OnDestroy() {
 }
 
 void CheckInternet::Update() {
+    if (engine::ReplayPlayer* replay = engine::ReplayPlayer::Current()) {
+        // The recorded answer, in the frame the recorded run had it.
+        if (checking_)
+            if (std::optional<std::string> answer = replay->TakeOutside(kReplayChannel))
+                Deliver(*answer == "1");
+        return;
+    }
     if (ownClient_) ownClient_->DeliverCompleted();
 }
 
@@ -39,6 +48,8 @@ void CheckInternet::CheckInternetConnet(ResultInternet callback) {
     if (callback) waiting_.push_back(std::move(callback));
     if (checking_) return;
     checking_ = true;
+    // A replay asks no one: the answer comes from the recording.
+    if (engine::ReplayPlayer::Current()) return;
     engine::HttpOptions options;
     options.totalTimeout = timeout;
     options.connectTimeout = std::min(timeout, options.connectTimeout);
@@ -51,6 +62,13 @@ void CheckInternet::CheckInternetConnet(ResultInternet callback) {
 void CheckInternet::Answer(const engine::HttpResult& result) {
     // Anything that did not complete with a 2xx (time-out, cap, error status) is no network.
     const bool reached = result.Succeeded();
+    // When it comes hangs on the network: the recording keeps it for the replay.
+    if (engine::ReplayRecorder* recorder = engine::ReplayRecorder::Current())
+        recorder->NoteOutside(kReplayChannel, reached ? "1" : "0");
+    Deliver(reached);
+}
+
+void CheckInternet::Deliver(bool reached) {
     const InternetConnet answer = reached ? InternetConnet::CONNECTED : InternetConnet::NO_CONNECT;
     // Stored first, so a callback that reads isConnected sees this answer.
     isConnected = reached;

@@ -21,6 +21,8 @@ class CheckInternet : public engine::Component {
 
     static constexpr const char* kDefaultLinkCheck = "https://www.google.com/";
     static CheckInternet* instance;
+    // The channel recordings keep the answers on.
+    static constexpr const char* kReplayChannel = "connectivity";
 
     // The page fetched; a setting.
     std::string linkCheck = kDefaultLinkCheck;
@@ -35,7 +37,8 @@ class CheckInternet : public engine::Component {
     explicit CheckInternet(engine::HttpClient* client = nullptr);
 
     // Starts a check; the answer arrives on the main thread. While one is in flight, later
-    // callers wait for that same answer instead of starting another request.
+    // callers wait for that same answer instead of starting another request. A replay sends
+    // nothing and answers in the frame the recorded run had its answer.
     void CheckInternetConnet(ResultInternet callback);
     bool IsChecking() const { return checking_; }
 
@@ -46,6 +49,7 @@ class CheckInternet : public engine::Component {
 
   private:
     void Answer(const engine::HttpResult& result);
+    void Deliver(bool reached);
 
     std::unique_ptr<engine::HttpClient> ownClient_;
     engine::HttpClient* client_;

@@ -21,7 +21,7 @@
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
-#include "game/modes/duel_scene.h"
+#include "game/soak/headless_duel.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace parabola {
@@ -95,16 +95,9 @@ GamePlaySceneBirdState* HuntInPlay() {
     return hunt ? hunt->PlayState() : nullptr;
 }
 
-bool MatchEnded() {
-    SceneGameManager* root = SceneGameManager::instance;
-    if (!root || !root->sceneController) return false;
-    if (dynamic_cast<SceneBirdsController*>(root->sceneController)) {
-        const GamePlaySceneBirdState* play = HuntInPlay();
-        return play && play->isMatchOver;
-    }
-    for (PlayerController* p : root->sceneController->listPlayer)
-        if (p && p->parameterPlayer.isEndgame) return true;
-    return false;
+bool HuntEnded() {
+    const GamePlaySceneBirdState* play = HuntInPlay();
+    return play && play->isMatchOver;
 }
 
 }  // namespace
@@ -174,35 +167,45 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         SoakMatch m = options.birds ? SoakHuntAt(i, options.seed, options.heroes)
                                     : SoakMatchAt(i, options.seed, options.heroes);
         errorsThisMatch = 0;
-        engine.random.Seed(m.seed);
-        StartRecordsAt(CurrentMatchRecords(), m.wins);
-        if (options.birds) {
-            SetPendingBirdsHero(m.hero);
-        } else {
-            SetPendingDuelLaunch(DuelLaunch{m.typeMode, m.hero, m.opponent});
-            if (DataManager::instance) {
-                DataManager::instance->type_mode = m.typeMode;
-                DataManager::instance->listIDCharacterPlayer = {m.hero, m.opponent};
-            }
-        }
-        engine.scenes().LoadScene(std::string(options.birds ? kSceneBirds : kSceneAIOffline));
-        engine.scenes().ApplyPendingLoad();
-        double start = engine.time.time;
+        double seconds = 0.0;
         bool ended = false;
         bool stopped = false;
-        for (int frame = 1; engine.time.time - start < options.gameSecondsLimit; ++frame) {
-            if (frame % 60 == 0 && options.stopRequested && options.stopRequested()) {
-                stopped = true;
-                break;
+        if (options.birds) {
+            engine.random.Seed(m.seed);
+            StartRecordsAt(CurrentMatchRecords(), m.wins);
+            SetPendingBirdsHero(m.hero);
+            engine.scenes().LoadScene(std::string(kSceneBirds));
+            engine.scenes().ApplyPendingLoad();
+            const double start = engine.time.time;
+            for (int frame = 1; engine.time.time - start < options.gameSecondsLimit; ++frame) {
+                if (frame % 60 == 0 && options.stopRequested && options.stopRequested()) {
+                    stopped = true;
+                    break;
+                }
+                if (options.stepFrame)
+                    options.stepFrame(engine, options.frameTime);
+                else
+                    engine.StepFrame(options.frameTime);
+                if (HuntEnded()) {
+                    ended = true;
+                    break;
+                }
             }
-            if (options.stepFrame)
-                options.stepFrame(engine, options.frameTime);
-            else
-                engine.StepFrame(options.frameTime);
-            if (MatchEnded()) {
-                ended = true;
-                break;
-            }
+            seconds = engine.time.time - start;
+        } else {
+            HeadlessDuel duel;
+            duel.typeMode = m.typeMode;
+            duel.heroMine = m.hero;
+            duel.heroOther = m.opponent;
+            duel.wins = m.wins;
+            duel.seed = m.seed;
+            duel.gameSecondsLimit = options.gameSecondsLimit;
+            duel.frameTime = options.frameTime;
+            const HeadlessDuelResult played =
+                PlayHeadlessDuel(engine, duel, options.stopRequested, options.stepFrame);
+            ended = played.ended;
+            stopped = played.stopped;
+            seconds = played.seconds;
         }
         if (stopped) {
             result.interrupted = true;  // the match in play is not counted
@@ -215,7 +218,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
             result.kills += kills;
             char outcome[96];
             std::snprintf(outcome, sizeof outcome, "%s, hero %d, kills %d, %.3f s",
-                          ended ? "ended" : "stuck", m.hero, kills, engine.time.time - start);
+                          ended ? "ended" : "stuck", m.hero, kills, seconds);
             result.outcomes.push_back(outcome);
             engine::Log::Info("hunt " + std::to_string(i) + ": " + outcome);
             std::snprintf(replay, sizeof replay,
@@ -223,7 +226,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
                           "--scene birds --autopilot --hero %d --seed %llu",
                           i, m.hero, m.wins, m.hero, static_cast<unsigned long long>(m.seed));
         } else {
-            result.outcomes.push_back(Outcome(ended, engine.time.time - start));
+            result.outcomes.push_back(Outcome(ended, seconds));
             std::snprintf(replay, sizeof replay,
                           "match %d (%s, hero %d v %d): parabola --headless --temp-profile --wins "
                           "%d --duel %s --autopilot --hero %d --opponent %d --seed %llu",

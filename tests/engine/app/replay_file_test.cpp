@@ -36,6 +36,7 @@ ReplayFile Sample() {
     lost.event.kind = ScriptedEvent::Kind::FocusLost;
     f.inputs = {press, drop, resize, lost};
     f.checks = {{1, 0x0123456789abcdefull}, {5, 42}};
+    f.outside = {{0, "clock", "17986745810000000"}, {3, "connectivity", "a value, 100%"}};
     f.frames = 6;
     f.finalHash = 0xfedcba9876543210ull;
     return f;
@@ -62,6 +63,10 @@ TEST(ReplayFileText, ReadsBackWhatWasWrittenBitForBit) {
     EXPECT_EQ(back->inputs[3].event.frame, 5);
     ASSERT_EQ(back->checks.size(), 2u);
     EXPECT_EQ(back->checks[0].hash, 0x0123456789abcdefull);
+    ASSERT_EQ(back->outside.size(), 2u);
+    EXPECT_EQ(back->outside[1].frame, 3);
+    EXPECT_EQ(back->outside[1].channel, "connectivity");
+    EXPECT_EQ(back->outside[1].value, "a value, 100%");
     EXPECT_EQ(back->frames, 6);
     EXPECT_EQ(back->finalHash, 0xfedcba9876543210ull);
     EXPECT_EQ(back->Serialize(), f.Serialize());
@@ -92,6 +97,10 @@ TEST(ReplayFileText, RefusesIntactTextThatIsNotAWholeRecording) {
         {"input out of frame order", [](ReplayFile& f) { f.inputs[0].event.frame = 5; }},
         {"input past the end", [](ReplayFile& f) { f.inputs.back().event.frame = 6; }},
         {"check past the end", [](ReplayFile& f) { f.checks.back().frame = 6; }},
+        {"outside value out of frame order", [](ReplayFile& f) { f.outside[0].frame = 4; }},
+        {"outside value past the end", [](ReplayFile& f) { f.outside.back().frame = 6; }},
+        {"outside channel not a word", [](ReplayFile& f) { f.outside[0].channel = "a b"; }},
+        {"outside value empty", [](ReplayFile& f) { f.outside[0].value.clear(); }},
         {"no first frame time", [](ReplayFile& f) { f.frameTimes.erase(f.frameTimes.begin()); }},
         {"empty screen", [](ReplayFile& f) { f.width = 0; }},
     };

@@ -1,22 +1,27 @@
 // Recordings made and played back by the game binary: a match in every duel mode replays to the
-// hash its recording run printed, scripted input (drags and a resize) is recorded as events, and
+// hash its recording run printed (the online duel's connection answers and the wall clock come
+// from the recording), scripted input (drags and a resize) is recorded as events, and
 // a damaged, foreign or diverging recording is refused with a non-zero status.
 #include <gtest/gtest.h>
 
 #include "engine/storage/preference_store.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/store_format.h"
+#include "tests/support/local_http_server.h"
 
 namespace {
 
@@ -85,28 +90,64 @@ class ReplayRun : public testing::Test {
 };
 
 TEST_F(ReplayRun, AMatchInEveryDuelModeReplaysToTheRecordedHash) {
-    struct Case {
-        const char* args;
+    // The online duel checks the connection every 3 s; this server answers it, each time as
+    // soon or as late as the machine lets it, and the recording keeps when.
+    testing_support::LocalHttpServer server;
+    server.Route("/", {200, "ok", {}, false});
+    const std::string cases[] = {
+        "--duel ai_offline --seed 7",
+        "--duel ai_online --hero 12 --opponent 3 --seed 4 --check-url " + server.Url("/"),
+        "--duel friends --hero 4 --opponent 11 --seed 21",
+        "--duel tournament --battles 3 --hero 9 --opponent 2 --seed 5",
+        "--duel try_heroes --hero 17 --opponent 6 --wins 30 --seed 8",
     };
-    const Case cases[] = {
-        {"--duel ai_offline --seed 7"},
-        {"--duel friends --hero 4 --opponent 11 --seed 21"},
-        {"--duel tournament --battles 3 --hero 9 --opponent 2 --seed 5"},
-        {"--duel try_heroes --hero 17 --opponent 6 --wins 30 --seed 8"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args);
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
         const std::string file = File("match.replay");
-        GameRun rec = RunGame(std::string("--headless --temp-profile --autopilot ") + c.args +
-                              " --record '" + file + "'");
+        GameRun rec =
+            RunGame("--headless --temp-profile --autopilot " + args + " --record '" + file + "'");
         ASSERT_EQ(rec.status, 0) << rec.out;
         ASSERT_NE(rec.out.find("match ended"), std::string::npos) << rec.out;
         const std::string recorded = FramesAndHash(rec.out, "recorded ");
         ASSERT_FALSE(recorded.empty()) << rec.out;
+        const int asked = server.RequestCount();
         GameRun play = RunGame("--headless --replay '" + file + "'");
         EXPECT_EQ(play.status, 0) << play.out;
         EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
+        if (args.find("ai_online") != std::string::npos) {
+            EXPECT_GT(asked, 0) << "the duel checked its connection";
+            EXPECT_NE(ReadText(file).find(" connectivity 1\n"), std::string::npos);
+            EXPECT_EQ(server.RequestCount(), asked) << "a replay asks no one";
+        }
     }
+}
+
+TEST_F(ReplayRun, AnOnlineDuelThatLosesItsConnectionMidMatchReplaysToTheSameFrame) {
+    // The third check on is refused: the lost-connection notice stops the duel in whatever
+    // frame the refusal happens to arrive, which only the recording knows.
+    testing_support::LocalHttpServer server;
+    server.Route("/", {200, "ok", {}, false});
+    std::atomic<bool> done{false};
+    std::thread cut([&] {
+        while (!done && server.RequestCount() < 3)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        server.Route("/", {503, "down", {}, false});
+    });
+    const std::string file = File("lost.replay");
+    GameRun rec = RunGame(
+        "--headless --temp-profile --autopilot --duel ai_online --hero 5 --opponent 8 --seed 9 "
+        "--frames 3000 --check-url " +
+        server.Url("/") + " --record '" + file + "'");
+    done = true;
+    cut.join();
+    ASSERT_EQ(rec.status, 0) << rec.out;
+    const std::string text = ReadText(file);
+    ASSERT_NE(text.find(" connectivity 0\n"), std::string::npos) << "the connection was lost";
+    const std::string recorded = FramesAndHash(rec.out, "recorded ");
+    ASSERT_FALSE(recorded.empty()) << rec.out;
+    GameRun play = RunGame("--headless --replay '" + file + "'");
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_EQ(FramesAndHash(play.out, "replay ok: "), recorded) << play.out;
 }
 
 TEST_F(ReplayRun, ScriptedDragsAndAResizeAreRecordedAsInputAndReplayWithoutTheScript) {
