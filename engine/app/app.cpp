@@ -132,11 +132,17 @@ void App::PumpEvents() {
                 } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     in.Back();
                 } else if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym)) {
+                    // Shift+Tab steps back.
+                    if (*k == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) k = Key::BackTab;
                     in.KeyDown(*k);  // a held key's repeats change nothing
                 }
                 break;
             case SDL_KEYUP:
-                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) in.KeyUp(*k);
+                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) {
+                    in.KeyUp(*k);
+                    // Tab lets go of either step, whether Shift is still down or not.
+                    if (*k == Key::Tab) in.KeyUp(Key::BackTab);
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
