@@ -205,7 +205,8 @@ void UiFocus::ProcessFrame(const Input& in) {
     }
     const bool moved = next || back || dir.x != 0.0f || dir.y != 0.0f;
     const bool press = in.GetKeyDown(Key::Enter);
-    if (moved || press) state.keys = true;
+    // Any of the keys says a keyboard or a gamepad is in use (P opens a pause panel ringed).
+    if (moved || press || in.GetKeyDown(Key::Pause)) state.keys = true;
     if (!state.keys) return;
 
     const std::vector<Reach> list = Collect();
