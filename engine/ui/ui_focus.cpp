@@ -22,6 +22,8 @@ constexpr float kRingLight = 4.0f;
 // Layers remembered with the button last focused on them (a popup closes: its layer's focus
 // comes back where it was).
 constexpr size_t kRemembered = 8;
+// The share of a button that must be out of its masks for the keys to reach it.
+constexpr float kMostlyShown = 0.5f;
 
 struct Reach {
     Button* button = nullptr;
@@ -92,9 +94,15 @@ std::vector<Reach> Collect() {
             if (std::any_of(found.begin(), found.end(),
                             [b](const Reach& r) { return r.button == b; }))
                 continue;
-            UiRect visible = ScreenRect(*b);
+            const UiRect whole = ScreenRect(*b);
+            UiRect visible = whole;
             if (item.clip) visible = visible.Intersect(*item.clip);
             if (visible.size().x <= 0.0f || visible.size().y <= 0.0f) continue;
+            // Mostly masked (a card at a carousel's edge, a row scrolled half away): not a
+            // target for the keys until it comes into view.
+            if (visible.size().x * visible.size().y <
+                kMostlyShown * whole.size().x * whole.size().y)
+                continue;
             // Reachable as a tap is: the topmost thing under its visible middle is it.
             const UiHit hit = UiEventSystem::HitTest(visible.center());
             if (!hit.graphic || !hit.interactable || !hit.canvas) continue;
