@@ -3,6 +3,7 @@
 // cannot be measured yet is reported as unavailable with the reason, and the run exits non-zero.
 #include <SDL.h>
 #include <box2d/box2d.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,12 +29,17 @@
 #include "engine/render/render_floor.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/storage/preference_store.h"
 #include "game/duel/match_records.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/game_catalogues.h"
 #include "game/modes/duel_scene.h"
 #include "game/profile/content_paths.h"
+#include "game/profile/player_pref_manager.h"
+#include "game/profile/pref_keys.h"
+#include "game/profile/recorded_date.h"
+#include "game/profile/wall_clock.h"
 #include "game/soak/soak_runner.h"
 
 namespace {
@@ -333,10 +340,101 @@ void MeasureMatchSpeed() {
     Figure("match_speedup", e.time.time / wall);
 }
 
+// CPU a resting lobby costs, as a share of one core: the real game in a window (SDL's dummy
+// video driver, so its software renderer) on a returning player's lobby that nobody touches,
+// paced by its own frame loop. The game's CPU time (user and system, all its threads) is read
+// twice while the lobby rests, a few seconds of real time apart, so that neither its start-up
+// (the sound synthesis varies a lot on a busy machine) nor its first seconds count.
+void MeasureIdleCpu() {
+    const char* name = "idle_cpu_percent";
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::path game = self.parent_path() / "parabola";
+    if (!std::filesystem::exists(game)) {
+        Unavailable(name, "the parabola binary is not beside parabola-bench");
+        return;
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola-bench-idle-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        // Past the first-time duel, with today's daily reward already offered: the lobby
+        // opens nothing over itself.
+        engine::PreferenceStore store(data);
+        store.Load();
+        store.SetInt(parabola::pref_key::kFirstTimeTutorial, 0);
+        parabola::RecordDate(parabola::PlayerPrefManager(store),
+                             parabola::pref_key::kDailyRewardOffered, parabola::WallClock::Now());
+        store.Flush();
+    }
+    std::fflush(nullptr);  // the child must not print what we have buffered
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("PARABOLA_DATA_DIR", data.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execl(game.c_str(), "parabola", "--window", "1280x720", "--scene", "lobby",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The child's CPU seconds so far (utime and stime of /proc/PID/stat), or -1.
+    auto cpuSeconds = [pid]() -> double {
+        std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+        if (!f) return -1.0;
+        char line[1024] = {};
+        const size_t n = std::fread(line, 1, sizeof line - 1, f);
+        std::fclose(f);
+        line[n] = 0;
+        // Fields after the command name (which may hold spaces) start after its ')'.
+        const char* p = std::strrchr(line, ')');
+        unsigned long long utime = 0, stime = 0;
+        if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu",
+                              &utime, &stime) != 2)
+            return -1.0;
+        return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    };
+    auto alive = [pid] {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) == 0;
+    };
+    // The lobby rests 3 s after its last input; the reading starts well after that.
+    const double restFrom = 5.0, restTo = 15.0;
+    const auto t0 = Clock::now();
+    double cpu0 = -1.0, cpu1 = -1.0, wall0 = 0.0, wall1 = 0.0;
+    bool ok = pid > 0;
+    while (ok) {
+        const double t = MicrosSince(t0) / 1e6;
+        if (!alive()) {
+            ok = false;
+        } else if (cpu0 < 0 && t >= restFrom) {
+            cpu0 = cpuSeconds();
+            wall0 = MicrosSince(t0) / 1e6;
+        } else if (t >= restTo) {
+            cpu1 = cpuSeconds();
+            wall1 = MicrosSince(t0) / 1e6;
+            break;
+        }
+        usleep(20000);
+    }
+    int status = 0;
+    if (pid > 0) {
+        kill(pid, SIGTERM);  // stopped as the system stops it: a quit event
+        waitpid(pid, &status, 0);
+    }
+    std::filesystem::remove_all(data);
+    if (!ok || cpu0 < 0 || cpu1 < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Unavailable(name, "the game did not run in a window and stop cleanly");
+        return;
+    }
+    Figure(name, (cpu1 - cpu0) / (wall1 - wall0) * 100.0);
+}
+
 }  // namespace
 
 // With arguments, only the named groups run (simulation, render, duel-render, synth, startup,
-// match), for profiling one of them; without, all of them.
+// match, idle), for profiling one of them; without, all of them.
 int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -356,6 +454,7 @@ int main(int argc, char** argv) {
     if (wanted("synth")) MeasureSynth();
     if (wanted("startup")) MeasureStartup();
     if (wanted("match")) MeasureMatchSpeed();
+    if (wanted("idle")) MeasureIdleCpu();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Figure("peak_rss_mb", usage.ru_maxrss / 1024.0);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/resting_frame_rate.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -131,16 +132,28 @@ void App::PumpEvents() {
                 } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     in.Back();
                 } else if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym)) {
+                    // Shift+Tab steps back.
+                    if (*k == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT)) k = Key::BackTab;
                     in.KeyDown(*k);  // a held key's repeats change nothing
                 }
                 break;
             case SDL_KEYUP:
-                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) in.KeyUp(*k);
+                if (std::optional<Key> k = KeyForKeycode(e.key.keysym.sym); k && live) {
+                    in.KeyUp(*k);
+                    // Tab lets go of either step, whether Shift is still down or not.
+                    if (*k == Key::Tab) in.KeyUp(Key::BackTab);
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     LoseFocus(live);
+                // Uncovered, shown again or resized: what the window showed may be gone.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    retained_.Invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 LoseFocus(live);
@@ -166,19 +179,66 @@ bool App::RunFrame() {
     if (steps <= 0) {
         // Held (a paused replay): the window stays live and keeps its picture.
         PumpEvents();
-        Draw();
-        if (backend_) backend_->EndFrame();
+        if (Draw() && backend_) backend_->EndFrame();
         SDL_Delay(10);
         lastReal_ = 0.0;
         return !quit_;
     }
     for (int i = 0; i < steps && !quit_; ++i)
         StepOneFrame(i + 1 == steps);
+    if (!quit_) WaitForNextFrame();
     return !quit_;
+}
+
+App::FramePace App::Pace() {
+    FramePace pace;
+    if (!Windowed() || (tap_ && tap_->ReplacesInput())) return pace;
+    // A held pointer or key is a pull or a press under way: it gets every frame.
+    const Input& in = engine_->input;
+    if (in.GetPointer()) return pace;
+    for (int k = 0; k < kKeyCount; ++k)
+        if (in.GetKey(Key(k))) return pace;
+    if (unchangedFrames_ >= kFramesBeforeStill) {
+        pace.period = 1.0 / kStillFramesPerSecond;
+        pace.wakeOnEvent = true;
+    }
+    const RestingFrameRate* rest = RestingFrameRate::Slowest(frameWork_);
+    if (rest && wallClock_.Now() - lastInput_ >= double(rest->afterSeconds)) {
+        pace.period = std::max(pace.period, rest->Period(frameWork_));
+        pace.wakeOnEvent = true;
+    }
+    return pace;
+}
+
+void App::WaitForNextFrame() {
+    if (!Windowed()) return;
+    // What the frames cost lately (a frame that drew nothing says little about the next).
+    if (unchangedFrames_ == 0) {
+        const double work = wallClock_.Now() - frameStart_;
+        frameWork_ = frameWork_ > 0.0 ? frameWork_ + (work - frameWork_) * 0.2 : work;
+    }
+    const FramePace pace = Pace();
+    const double due = frameStart_ + pace.period;
+    // At rest any event (a key, the pointer, the window) starts the next frame soon: the wait
+    // looks at the queue once a 60th of a second (SDL's own wait polls every millisecond on
+    // drivers that cannot block, which costs more than the frames it saves).
+    constexpr double kLook = 0.016;
+    for (;;) {
+        const double left = due - wallClock_.Now();
+        const int ms = int(std::min(left, pace.wakeOnEvent ? kLook : left) * 1000.0);
+        if (ms <= 0) return;  // a slow frame, or one paced by the display
+        SDL_Delay(Uint32(ms));
+        if (pace.wakeOnEvent) {
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                return;
+        }
+    }
 }
 
 void App::StepOneFrame(bool draw) {
     Engine& eng = *engine_;
+    frameStart_ = wallClock_.Now();
     eng.input.BeginFrame();
     PumpEvents();
     if (script_)
@@ -193,13 +253,30 @@ void App::StepOneFrame(bool draw) {
         lastReal_ = now;
     }
     if (tap_) realDelta = tap_->OnFrameInput(*this, realDelta);
+    {
+        const Input& in = eng.input;
+        const bool acted = in.GetPointerDown() || in.GetPointer() || in.GetPointerUp() ||
+                           in.GetBackDown() || in.GetFocusLost() || !in.keyEvents().empty() ||
+                           in.pointerPosition().x != lastPointer_.x ||
+                           in.pointerPosition().y != lastPointer_.y;
+        if (acted || frame_ == 0) lastInput_ = frameStart_;
+        lastPointer_ = in.pointerPosition();
+    }
     if (eng.input.GetFocusLost() && onFocusLost) onFocusLost();
     eng.BeginFrame(float(realDelta));
     eng.SimulateFrame();
 
     if (backend_) {
-        if (draw) Draw();
-        backend_->EndFrame();
+        // A window shows a frame only when its picture changed; other targets finish each one.
+        const bool changed = draw && Draw();
+        if (!Windowed()) {
+            backend_->EndFrame();
+        } else if (changed) {
+            backend_->EndFrame();
+            unchangedFrames_ = 0;
+        } else if (draw) {
+            ++unchangedFrames_;
+        }
         if (MarksFirstFrame()) {
             const char byte = 1;
             if (write(firstFrameFd_, &byte, 1) != 1) Log::Warning("cannot mark the first frame");
@@ -216,20 +293,29 @@ void App::StepOneFrame(bool draw) {
     if (!options_.headless && backend_ && !backend_->IsWindow()) SDL_Delay(1);
 }
 
-void App::Draw() {
-    if (!backend_) return;
+bool App::Draw() {
+    if (!backend_) return false;
     // Headless, only the frames someone will look at are drawn: drawing changes nothing
     // in the simulation, and the software renderer is slow.
     bool wanted = !options_.headless || backend_->IsWindow() || MarksFirstFrame();
     for (auto& [f, path] : options_.screenshots)
         wanted = wanted || f == frame_;
-    if (!wanted) return;
-    renderSystem_.Render(engine_->scenes(), *backend_);
+    if (!wanted) return false;
+    bool changed = true;
+    if (Windowed()) {
+        // A window redraws only what changed since the frame it shows.
+        changed = retained_.Draw(*backend_, [this](RenderBackend& list) {
+            renderSystem_.Render(engine_->scenes(), list);
+        }) != RetainedFrame::Outcome::Unchanged;
+    } else {
+        renderSystem_.Render(engine_->scenes(), *backend_);
+    }
     for (auto& [f, path] : options_.screenshots)
         if (f == frame_ && !backend_->SaveScreenshot(path)) {
             Log::Error("could not save screenshot " + path);
             screenshotFailed_ = true;
         }
+    return changed;
 }
 
 int64_t App::LastAskedFrame() const {

@@ -16,6 +16,7 @@
 #include "engine/input/input_script.h"
 #include "engine/render/backend.h"
 #include "engine/render/render_system.h"
+#include "engine/render/retained_frame.h"
 
 namespace engine {
 
@@ -68,13 +69,30 @@ class App {
     // The window (or the headless target) becomes this size, as if the player had resized it.
     void ResizeScreen(int width, int height);
 
+    // A window's frame rate: at most this many frames a second; while its picture has stood
+    // still for this many frames with nothing held, a few a second, and any event starts the
+    // next frame at once (a RestingFrameRate slows a menu further while nothing is touched).
+    static constexpr double kFramesPerSecond = 60.0;
+    static constexpr double kStillFramesPerSecond = 15.0;
+    static constexpr int kFramesBeforeStill = 20;
+    struct FramePace {
+        double period = 1.0 / kFramesPerSecond;  // seconds from one frame's start to the next
+        bool wakeOnEvent = false;                // an event may start the next frame sooner
+    };
+    // The pace of the next frame (a headless run has none: it runs flat out).
+    FramePace Pace();
+
   private:
     void PumpEvents();
     // The window lost the focus, was minimised, or the app is going to the background.
     void LoseFocus(bool live);
     // One simulated frame: input, time, simulation, the picture when `draw`, end of frame.
     void StepOneFrame(bool draw);
-    void Draw();
+    // Draws the frame; false when a window's picture is the same as the last one shown.
+    bool Draw();
+    // A window sleeps out the rest of the frame's time (or, resting, until an event comes).
+    void WaitForNextFrame();
+    bool Windowed() const { return !options_.headless && backend_ && backend_->IsWindow(); }
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -92,6 +110,15 @@ class App {
     // measured here, so nothing in the simulation reads the wall clock.
     SystemClock wallClock_;
     double lastReal_ = 0.0;
+    double frameStart_ = 0.0;
+    // When the player last did anything (wall clock), and where the pointer was then.
+    double lastInput_ = 0.0;
+    Vec2 lastPointer_;
+    // How long a drawn frame's work takes, smoothed (seconds of wall clock).
+    double frameWork_ = 0.0;
+    // A window draws what changed since the last frame only.
+    RetainedFrame retained_;
+    int unchangedFrames_ = 0;
     FrameTap* tap_ = nullptr;
     GamepadInput gamepads_;
 };

@@ -1,8 +1,9 @@
 // What the window's keys and a gamepad's buttons and stick mean to the input. The keyboard:
-// arrows and WASD are the directions, Enter, keypad Enter and Space confirm, Tab steps, P
-// pauses, Esc (and a phone's back key) is back. A gamepad (SDL game controller): the d-pad and
-// the left stick are the directions, A confirms, B is back, Start pauses. Gamepads plugged in
-// or out while the game runs are opened and closed as they come and go.
+// arrows and WASD are the directions, Enter, keypad Enter and Space confirm, Tab steps (with
+// Shift, back: the app reads the modifier), P pauses, Esc (and a phone's back key) is back. A
+// gamepad (SDL game controller): the d-pad and the left stick are the directions, A confirms, B is
+// back, Start pauses. Gamepads plugged in or out while the game runs are opened and closed as they
+// come and go.
 #pragma once
 
 #include <SDL.h>

@@ -22,13 +22,17 @@ uint64_t Q(float v) {
 
 uint64_t HashScene(const Scene& scene, uint64_t h) {
     for (auto& o : scene.objects()) {
-        for (char c : o->name)
-            h = Mix(h, uint8_t(c));
+        for (char c : o->name) {
+            h ^= uint8_t(c);
+            h *= 1099511628211ull;
+        }
         h = Mix(h, o->activeInHierarchy());
-        Vec2 p = o->transform.position();
-        h = Mix(h, Q(p.x));
-        h = Mix(h, Q(p.y));
-        h = Mix(h, Q(o->transform.rotation()));
+        // The local placement: the world one follows from it and the parents (hashed too),
+        // and it costs no walk up the tree per object.
+        const Transform& t = o->transform;
+        h = Mix(h, Q(t.localPosition.x));
+        h = Mix(h, Q(t.localPosition.y));
+        h = Mix(h, Q(t.localRotation));
     }
     return h;
 }

@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kNames[kKeyCount] = {"left",  "right", "up",   "down",
-                                                "enter", "tab",   "pause"};
+constexpr std::string_view kNames[kKeyCount] = {"left",  "right", "up",    "down",
+                                                "enter", "tab",   "pause", "backtab"};
 
 }  // namespace
 

@@ -17,9 +17,9 @@ namespace engine {
 
 // Keys by what they do, not where they sit: arrows, WASD and a gamepad's d-pad or left stick
 // are the four directions; Enter, Space and a gamepad's A confirm; Tab steps to the next
-// button; P and a gamepad's Start pause.
-enum class Key : uint8_t { Left, Right, Up, Down, Enter, Tab, Pause };
-inline constexpr int kKeyCount = 7;
+// button and Shift+Tab (BackTab) to the one before; P and a gamepad's Start pause.
+enum class Key : uint8_t { Left, Right, Up, Down, Enter, Tab, Pause, BackTab };
+inline constexpr int kKeyCount = 8;
 
 // The script's name of a key ("left", "enter", ...), and back.
 std::string_view KeyName(Key key);

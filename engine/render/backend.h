@@ -80,6 +80,9 @@ class RenderBackend {
 
     // A window backend reports resizes and close requests through the app's event pump, not here.
     virtual bool IsWindow() const { return false; }
+    // True when a frame's pixels are still there when the next one starts (a software surface),
+    // so that a frame may draw over parts of the last one only.
+    virtual bool KeepsPicture() const { return false; }
     // Drawing pixels per pointer unit: above 1 on a high-density display, where the system
     // reports the pointer in window points and the backend draws in pixels.
     virtual Vec2 PixelsPerPoint() const { return {1.0f, 1.0f}; }

@@ -39,6 +39,9 @@ class SdlRenderBackend final : public RenderBackend {
     std::optional<Color> ReadPixel(int x, int y) override;
     bool Resize(int width, int height) override;
     bool IsWindow() const override { return window_ != nullptr; }
+    // The software renderer draws straight on its surface (the window's or our own), which
+    // keeps its pixels; an accelerated one's buffers are undefined after a present.
+    bool KeepsPicture() const override { return software_; }
     Vec2 PixelsPerPoint() const override;
 
     // For code that draws straight through SDL (benchmarks, the floor load).

@@ -1,6 +1,7 @@
-// Buttons: a click when the pointer goes down and comes up on them, while interactable. The
-// target graphic is tinted for normal, pressed and disabled states. Nothing here reads game
-// time, so buttons keep working while the game is paused.
+// Buttons: a click when the pointer goes down and comes up on them (or the keys press them
+// focused, UiFocus), while interactable. The target graphic is tinted for normal, pressed and
+// disabled states. Nothing here reads game time, so buttons keep working while the game is
+// paused.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,10 @@ namespace engine {
 class Button : public Component, public PointerHandler {
   public:
     bool interactable = true;
+    // The keys may focus it (UiFocus); off for play buttons whose keys drive the game instead.
+    bool navigable = true;
+    // Where the keys land first when they come to its layer (its main action).
+    bool landsFocus = false;
     UiGraphic* targetGraphic = nullptr;  // tinted by state; usually the button's own image
     Color normalTint{255, 255, 255, 255};
     Color pressedTint{200, 200, 210, 255};

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_screen.h"
 
 namespace engine {
@@ -108,6 +109,8 @@ void Canvas::DrawScreen(RenderBackend& backend) {
         it.graphic->Draw(painter, it.rect);
     }
     backend.SetClip(std::nullopt);
+    // The keys' focus ring, over the button it rings and under what lies above this canvas.
+    if (UiFocus::RingCanvas() == this) UiFocus::DrawRing(backend);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_screen.h"
 
 namespace engine {
@@ -76,9 +77,17 @@ std::vector<Canvas*> UiEventSystem::CanvasesTopmostFirst() {
 }
 
 UiHit UiEventSystem::Raycast(Vec2 p) {
+    LayoutAll();
+    return HitTest(p);
+}
+
+void UiEventSystem::LayoutAll() {
     Vec2 screen = UiScreen::Size();
     for (Canvas* c : RootCanvases())
         c->Layout(screen);
+}
+
+UiHit UiEventSystem::HitTest(Vec2 p) {
     for (Canvas* c : CanvasesTopmostFirst()) {
         if (!c->AcceptsTouches()) continue;
         const auto& items = c->items();
@@ -96,6 +105,7 @@ UiHit UiEventSystem::Raycast(Vec2 p) {
 
 void UiEventSystem::Reset() {
     state = PointerState{};
+    UiFocus::Reset();
 }
 
 void UiEventSystem::ProcessFrame() {
@@ -108,6 +118,8 @@ void UiEventSystem::ProcessFrame() {
     state.frame = eng.time.frameCount;
 
     const Input& in = eng.input;
+    // The keys move and press the focus first: a key press is a click of the focused button.
+    UiFocus::ProcessFrame(in);
     Vec2 pos = in.pointerPosition();
     bool needHit = in.GetPointerDown() || in.GetPointer() || in.GetPointerUp();
     if (!needHit) return;

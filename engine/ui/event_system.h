@@ -29,6 +29,9 @@ class UiEventSystem {
     static void ProcessFrame();
     // Lays out every root canvas and returns the topmost hit at the screen point.
     static UiHit Raycast(Vec2 screen);
+    // The same over the layout as it stands (after LayoutAll), for many points at once.
+    static void LayoutAll();
+    static UiHit HitTest(Vec2 screen);
     // Every canvas, topmost first.
     static std::vector<Canvas*> CanvasesTopmostFirst();
     // Forgets the pointer state (tests, scene loads).

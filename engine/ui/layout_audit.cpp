@@ -6,11 +6,17 @@
 #include <map>
 
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 namespace {
+
+// Alpha (0..255, times the inherited fade) from which a graphic hides what it covers, and the
+// share of a text's glyphs that must be hidden for a fault.
+constexpr float kOpaqueAlpha = 128.0f;
+constexpr float kCoveredShare = 0.2f;
 
 UiRect Normalized(const UiRect& r) {
     return {{std::min(r.min.x, r.max.x), std::min(r.min.y, r.max.y)},
@@ -72,12 +78,18 @@ class Auditor {
     std::vector<LayoutFault> Run() {
         std::vector<Canvas*> canvases;
         root_->GetComponentsInChildren<Canvas>(canvases);
+        // Drawing order: canvases by sort order (the render system's stable sort), items in
+        // order within each.
+        std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+            return a->sortOrder < b->sortOrder;
+        });
         for (Canvas* canvas : canvases) {
             if (!canvas->enabled()) continue;
             for (const Canvas::Item& item : canvas->items())
                 Visit(item);
         }
         CheckTouchAreas();
+        CheckCoveredTexts();
         return std::move(faults_);
     }
 
@@ -96,6 +108,7 @@ class Auditor {
         Object* o = item.graphic->gameObject();
         if (!o->activeInHierarchy() || item.alpha <= 0.0f) return;
         if (auto* text = dynamic_cast<Text*>(item.graphic)) CheckText(*text, item);
+        if (auto* image = dynamic_cast<Image*>(item.graphic)) NotePaint(*image, item);
         if (!item.raycast || !item.interactable) return;
         Object* target = PressTarget(o);
         if (!target) return;
@@ -144,10 +157,50 @@ class Auditor {
         UiRect glyphs =
             Normalized(item.xform.Apply(UiRect{{left, top}, {left + width, top + height}}));
         if (item.clip) glyphs = glyphs.Intersect(*item.clip);
+        if (!Empty(glyphs) && text.DrawColor().a * item.alpha >= kOpaqueAlpha)
+            paints_.push_back({o, glyphs, true});
         if (!Empty(glyphs) && !InsideSafeArea(glyphs))
             Add(o, "text " + Quoted(text.text) +
                        Format(" at %.0f,%.0f-%.0f,%.0f leaves the safe area", glyphs.min.x,
                               glyphs.min.y, glyphs.max.x, glyphs.max.y));
+    }
+
+    // An image solid enough to hide what lies under it. Icons draw what they like in their box
+    // (a frame, a glyph), so their box says nothing of what they hide: they are left out.
+    void NotePaint(const Image& image, const Canvas::Item& item) {
+        if (image.shape == ImageShape::Icon) return;
+        if (image.DrawColor().a * item.alpha < kOpaqueAlpha || image.fillAmount <= 0.0f) return;
+        UiRect r = Normalized(item.xform.Apply(item.rect));
+        if (item.clip) r = r.Intersect(*item.clip);
+        if (!Empty(r)) paints_.push_back({image.gameObject(), r, false});
+    }
+
+    // A text under a later-drawn image or text (not its own parts or holders) that hides a
+    // good share of its glyphs.
+    void CheckCoveredTexts() {
+        for (size_t i = 0; i < paints_.size(); ++i) {
+            const Paint& text = paints_[i];
+            if (!text.text) continue;
+            const float area = text.rect.size().x * text.rect.size().y;
+            for (size_t j = i + 1; j < paints_.size(); ++j) {
+                const Paint& over = paints_[j];
+                if (over.object == text.object || over.object->IsChildOf(text.object) ||
+                    text.object->IsChildOf(over.object))
+                    continue;
+                // The same words drawn again over themselves are a shadow or an outline.
+                const auto* t = text.object->GetComponent<Text>();
+                const auto* u = over.text ? over.object->GetComponent<Text>() : nullptr;
+                if (t && u && t->text == u->text) continue;
+                const UiRect both = text.rect.Intersect(over.rect);
+                if (Empty(both, o_.tolerancePixels)) continue;
+                const float share = both.size().x * both.size().y / area;
+                if (share < kCoveredShare) continue;
+                Add(text.object, "text " + Quoted(t ? t->text : text.object->name) +
+                                     " is covered by " + PathOf(over.object, root_) +
+                                     Format(" (%.0f%% of it)", share * 100.0f, 0.0f));
+                break;
+            }
+        }
     }
 
     bool IsBackdrop(const TouchArea& a) const {
@@ -195,6 +248,13 @@ class Auditor {
     const LayoutAuditOptions& o_;
     std::vector<LayoutFault> faults_;
     std::vector<TouchArea> areas_;  // in drawing order
+    // What hides what is under it, in drawing order: texts' glyphs and solid images (pixels).
+    struct Paint {
+        Object* object;
+        UiRect rect;
+        bool text;
+    };
+    std::vector<Paint> paints_;
     std::map<Object*, size_t> index_;
 };
 

@@ -1,7 +1,8 @@
 // Layout audit: reads what canvases laid out on their last draw and names what a player would
 // see as broken, one line per fault: a text wider or taller than its box, a widget (a text or
 // a touch target) outside the window or its safe area, two touch targets that overlap, a touch
-// target smaller than a fingertip. Depends on the canvases' items and a backend to measure
+// target smaller than a fingertip, a text hidden in good part under a solid image or another
+// text drawn after it. Depends on the canvases' items and a backend to measure
 // text with; draws nothing.
 #pragma once
 

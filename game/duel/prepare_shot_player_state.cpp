@@ -146,11 +146,21 @@ void PrepareShotPlayerState::PrepareArrow() {
         posMouseStart = posMouse;
     }
     if ((posMouseStart - posMouse).Length() < 0.1f) return;
+    // A pull past full force gives full force, as the keys do: the pointer may go further,
+    // the aim stops at the longest pull along its direction.
+    posMouse = posMouseStart - CappedPull(posMouseStart - posMouse);
     AimAlongPull();
 }
 
 float PrepareShotPlayerState::LongestPull() const {
     return DataConfig::FORCE_MAX / rateShowPower;
+}
+
+engine::Vec2 PrepareShotPlayerState::CappedPull(engine::Vec2 pull) const {
+    // A hair past the full pull, so rounding never shows a full aim as 99 %.
+    const float longest = LongestPull() * 1.0001f;
+    const float length = pull.Length();
+    return length > longest ? pull * (longest / length) : pull;
 }
 
 engine::Vec2 PrepareShotPlayerState::FirstKeyAim() const {
@@ -179,11 +189,8 @@ bool PrepareShotPlayerState::UpdateKeyAim(const engine::Input& input, bool chatO
         const engine::Vec2 step{float(input.GetKey(Key::Right)) - float(input.GetKey(Key::Left)),
                                 float(input.GetKey(Key::Up)) - float(input.GetKey(Key::Down))};
         const float dt = engine::Engine::Current().time.deltaTime;
-        keyAim_ = keyAim_ + step * (LongestPull() / kKeyFullPullSeconds * dt);
-        // A hair past the full pull, so rounding never shows a full aim as 99 %.
-        const float longest = LongestPull() * 1.0001f;
+        keyAim_ = CappedPull(keyAim_ + step * (LongestPull() / kKeyFullPullSeconds * dt));
         const float length = keyAim_.Length();
-        if (length > longest) keyAim_ = keyAim_ * (longest / length);
         if (length < kKeyShortestPull)
             keyAim_ =
                 (length > 0.0f ? keyAim_ / length : engine::Vec2{1.0f, 0.0f}) * kKeyShortestPull;

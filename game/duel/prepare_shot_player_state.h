@@ -80,6 +80,8 @@ class PrepareShotPlayerState : public State {
     void AimAlongPull();
     // The pull that gives full force, in world units.
     float LongestPull() const;
+    // The pull shortened to the longest one when it is longer (pointer and keys alike).
+    engine::Vec2 CappedPull(engine::Vec2 pull) const;
 
   private:
     engine::Sequence WaitDragWeapon();

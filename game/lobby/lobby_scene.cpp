@@ -1,3 +1,4 @@
+#include "engine/app/resting_frame_rate.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -12,6 +13,16 @@
 #include "game/ui/ui_hub.h"
 
 namespace parabola {
+namespace {
+
+// Nothing touched for a few seconds: the hero's idle loop is all that moves, and it may take
+// a fortieth of the time, at 8 to 30 frames a second.
+constexpr float kLobbyRestAfterSeconds = 3.0f;
+constexpr float kLobbyRestShare = 1.0f / 40.0f;
+constexpr float kLobbyRestSlowest = 8.0f;
+constexpr float kLobbyRestFastest = 30.0f;
+
+}  // namespace
 
 void RegisterLobbyTemplates(engine::TemplateRegistry& registry, LobbyArt art) {
     LobbyArt::Get() = std::move(art);
@@ -36,6 +47,12 @@ void BuildLobbyScene(engine::Scene& scene) {
     cam->AddComponent<engine::CameraComponent>()->background = engine::Color::Hex(0x1B2440);
     auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
     layers->data = DataUICanvas::FromRegistry();
+    // The lobby is a menu: left alone, its showcased hero may move at a gentler frame rate.
+    auto* rest = cam->AddComponent<engine::RestingFrameRate>();
+    rest->afterSeconds = kLobbyRestAfterSeconds;
+    rest->shareOfTime = kLobbyRestShare;
+    rest->minFramesPerSecond = kLobbyRestSlowest;
+    rest->maxFramesPerSecond = kLobbyRestFastest;
 }
 
 }  // namespace parabola

@@ -168,6 +168,7 @@ void BuildModes(Object* view, const LobbyLayout& L, LobbyView* v) {
         RT(b)->Place(L.gridAnchor, pos, L.modeSize);
         HideLabel(b);
         *fields[mode] = b;
+        b->landsFocus = k == 0;  // the keys land on PLAY
         auto* locker = b->gameObject()->AddComponent<LobbyButtonLocker>();
         locker->btnOnClick = b;
         locker->imgLock = b->gameObject()->GetComponent<Image>();
@@ -309,6 +310,7 @@ void BuildChooseCharacter(Object* view, const LobbyLayout& L, LobbyView* v) {
     v->btnChoose = ui::MakeButton(owned, "Choose", "CHOOSE", theme::kAccentAlt);
     RT(v->btnChoose)->Place(L.actionAnchor, L.actionPos, {360, 110});
     BigLabel(v->btnChoose, 44.0f);
+    v->btnPlay->landsFocus = v->btnChoose->landsFocus = true;
 
     // Not owned: the hero's two ways.
     Object* buy = ui::MakeRect(choose, "BuyPanel")->gameObject();

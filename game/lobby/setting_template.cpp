@@ -51,6 +51,7 @@ void BuildView(Object* view, bool portrait, SettingView& v) {
     const float width = size.x - 100;
     v.btnMusic = BuildSwitch(p, "Music", 120, width, v.txtMusic, v.objDisableMusic);
     v.btnSound = BuildSwitch(p, "Sound", 240, width, v.txtSound, v.objDisableSound);
+    v.btnMusic->landsFocus = true;
     v.btnBack = ui::MakeButton(p, "Back", "Back", theme::kAccent);
     BigLabel(v.btnBack, theme::kHeading);
     RT(v.btnBack)->Place({0.5f, 1}, {0, -60}, {260, 88});

@@ -51,6 +51,7 @@ void BuildView(Object* view, bool portrait, TryNewHeroView* v) {
     RT(note)->Place({0.5f, 0}, {0, 96 + stageH + 90}, {size.x - 80, 60});
     v->btnWatchVideo = ui::MakeButton(p, "WatchVideo", "", Color::Hex(0x3FA34D));
     RT(v->btnWatchVideo)->Place({0.5f, 1}, {0, -70}, {380, 96});
+    v->btnWatchVideo->landsFocus = true;
     HideLabel(v->btnWatchVideo);
     Image* icon =
         IconImage(v->btnWatchVideo->gameObject(), "Icon", lobby_icons::Video(), theme::kText);

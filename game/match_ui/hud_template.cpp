@@ -260,6 +260,7 @@ PausePanel BuildPause(Object* group) {
     RT(menu)->Place({0.5f, 1}, {0, -28}, {380, 68}, {0.5f, 1});
     for (Button* b : {resume, menu})
         b->gameObject()->AddComponent<ButtonSound>();
+    resume->landsFocus = true;
     root->SetActive(false);
     return {root, resume, menu, music, sound};
 }
@@ -336,6 +337,9 @@ void BuildGroup(Object* group, const GroupLayout& L, int view, UIInGameTowPlayer
     Button* openChat =
         RoundButton(group, "OpenChat", theme::kAccentAlt, hud_icons::SpeechBubble(), L.pauseSize);
     RT(openChat)->Place({0.5f, 0}, {0, L.pauseY}, {L.pauseSize, L.pauseSize}, {0.5f, 0});
+    // In play the keys aim and fire, and P pauses: these two are for the pointer only (the
+    // pause and chat panels' own buttons take the keys).
+    pause->navigable = openChat->navigable = false;
     Banner banner = BuildBanner(group, L.bannerBottom);
     Distance distance = BuildDistance(group, L.distanceY);
     Object* mine = Anchor(group, "ChatMine", {0, 0}, L.mineAnchor);

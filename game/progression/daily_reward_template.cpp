@@ -148,6 +148,7 @@ DailyRewardView* BuildView(Object* root, const std::string& name, const Layout& 
     const Vec2 claimSize = portrait ? Vec2{420, 96} : Vec2{280, 88};
     const Vec2 videoSize = portrait ? Vec2{420, 96} : Vec2{320, 88};
     view->btnClaim = MakeBaseButton(o, "Claim", "Claim", theme::kAccent, theme::kHeading);
+    view->btnClaim->gameObject()->GetComponent<engine::Button>()->landsFocus = true;
     view->btnWatchVideoToClaim =
         MakeBaseButton(o, "Claim2x", "Watch video: x2", theme::kAccentAlt, theme::kBody + 2);
     if (L.stackButtons) {

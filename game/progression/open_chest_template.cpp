@@ -141,6 +141,7 @@ void BuildView(Object* root, OpenChestController& layer, OpenChestView& v, const
     v.btnClaim =
         widgets::MakeBaseButton(v.objResult, "Claim", "Claim", theme::kAccent, theme::kHeading);
     RT(v.btnClaim)->Place({0.5f, 1}, {-150, -60}, {260, 80});
+    v.btnClaim->gameObject()->GetComponent<engine::Button>()->landsFocus = true;
     v.btn2xWatch = widgets::MakeBaseButton(v.objResult, "Claim2x", "Watch video: x2",
                                            theme::kAccentAlt, theme::kBody + 2);
     RT(v.btn2xWatch)->Place({0.5f, 1}, {150, -60}, {280, 80});

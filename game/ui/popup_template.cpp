@@ -96,6 +96,7 @@ Object* BuildPopup(Scene& scene, bool animated) {
     popup->btOk = ui::MakeButton(row->gameObject(), "Ok", "OK");
     popup->btOk->gameObject()->GetComponent<RectTransform>()->Place({0.75f, 0.5f}, {}, {220, 64});
     popup->txtBtOk = popup->btOk->gameObject()->Find("Label")->GetComponent<Text>();
+    popup->btOk->landsFocus = true;
     popup->btActionCancel =
         ui::MakeButton(row->gameObject(), "Second", "Cancel", theme::kAccentAlt);
     popup->btActionCancel->gameObject()->GetComponent<RectTransform>()->Place({0.25f, 0.5f}, {},

@@ -150,5 +150,34 @@ TEST_F(LayoutAuditTest, AListScrolledPastItsMaskShowsOnlyWhatIsInside) {
     EXPECT_EQ(Lines(Audit()), "");
 }
 
+TEST_F(LayoutAuditTest, TextHiddenUnderAWidgetDrawnAfterIt) {
+    // A label, and a solid panel laid over most of it later: a fault.
+    LabelAt({100, 100}, {300, 40}, "Covered words", false);
+    Image* over = ui::MakePanel(root(), "Sticker");
+    over->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {120, 95}, {240, 50}, {0, 0});
+    // Look-alikes: a button's own label over its body, a shadow drawn under the same words, a
+    // see-through veil, a frame drawn as an icon and a badge on a corner.
+    Button* b = ButtonAt({100, 300}, {300, 80}, "Play");
+    b->gameObject()->Find("Label")->GetComponent<Text>()->text = "PLAY";
+    LabelAt({102, 502}, {300, 40}, "Title", false);
+    LabelAt({100, 500}, {300, 40}, "Title", false);
+    Image* veil = ui::MakePanel(root(), "Veil");
+    veil->color.a = 60;
+    veil->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {90, 490}, {320, 60}, {0, 0});
+    LabelAt({700, 100}, {300, 40}, "Framed", false);
+    Image* frame = ui::MakePanel(root(), "Frame");
+    frame->shape = ImageShape::Icon;
+    frame->icon = [](UiPainter&, const UiRect&, Color) {};
+    frame->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {690, 90}, {320, 60}, {0, 0});
+    LabelAt({700, 300}, {300, 40}, "Badged words here", false);
+    Image* badge = ui::MakePanel(root(), "Badge");
+    badge->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {880, 290}, {24, 24}, {0, 0});
+    std::vector<LayoutFault> faults = Audit();
+    ASSERT_EQ(faults.size(), 1u) << Lines(faults);
+    EXPECT_NE(faults[0].problem.find("\"Covered words\" is covered by Layer/Sticker"),
+              std::string::npos)
+        << Lines(faults);
+}
+
 }  // namespace
 }  // namespace engine

@@ -75,10 +75,13 @@ TEST_F(PrepareShotTest, ReleaseFiresWithThePullsAngleAndForce) {
     EXPECT_FALSE(Mine()->skeletonAnimation->animation.skeleton().flipX());
 }
 
-TEST_F(PrepareShotTest, LongPullShowsFullForceAndStopsTheDotsAtFullLength) {
+// The pointer may pull further than full force; the force stops at the maximum there, as the
+// keys' does, and so does the shot.
+TEST_F(PrepareShotTest, LongPullIsCappedAtFullForceLikeTheKeysAndStopsTheDotsAtFullLength) {
     WaitForTouches();
-    Drag({0, 2}, {-7, 2}, false);  // 7 units in landscape: force 2.8
-    EXPECT_NEAR(Aim()->distance, 2.8f, 1e-3f);
+    Drag({0, 2}, {-7, 2}, false);  // 7 units in landscape would be force 2.8
+    EXPECT_NEAR(Aim()->distance, DataConfig::FORCE_MAX, 1e-3f);
+    EXPECT_LE(Aim()->distance, DataConfig::FORCE_MAX * 1.0001f);
     DataPlayerPublic* d = Mine()->dataPlayerStatic;
     EXPECT_EQ(ReadOutText(d->txtForce), "100%");
     EXPECT_EQ(ReadOutText(d->txtAngle), "0");
@@ -88,6 +91,15 @@ TEST_F(PrepareShotTest, LongPullShowsFullForceAndStopsTheDotsAtFullLength) {
     EXPECT_NEAR((d->transTest[0]->transform.position() - origin).Length(), 0.5f, 1e-3f);
     for (engine::Object* dot : d->transTest)
         EXPECT_TRUE(dot->activeSelf());
+    // Much further still: the same full force, and the shot leaves with it.
+    engine.input.Move(Screen({-20, 2}));
+    Frame();
+    EXPECT_NEAR(Aim()->distance, DataConfig::FORCE_MAX, 1e-3f);
+    EXPECT_NEAR(Aim()->angleZReal, 0.0f, 0.05f);
+    engine.input.Release(Screen({-20, 2}));
+    Frame();
+    EXPECT_EQ(Mine()->stateController->currentState, Mine()->stateController->shotState);
+    EXPECT_NEAR(Mine()->parameterPlayer.magnitudeForce, DataConfig::FORCE_MAX, 1e-3f);
 }
 
 TEST_F(PrepareShotTest, PullPastTheVerticalTurnsTheDuelistRound) {

@@ -49,6 +49,34 @@ TEST(ScriptedLobby, StartScreenThroughLobbyAndVersusIntoAComputerDuel) {
     EXPECT_EQ(status, 0) << out;
 }
 
+// Keys only, through the real binary: the daily reward closed, the lobby crossed to the
+// settings, the settings opened and the music switched off, all from the focus the keys move.
+TEST(ScriptedLobby, KeysAloneCrossTheLobbyIntoTheSettingsAndPressASwitch) {
+    const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
+    if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
+    const std::filesystem::path input = std::filesystem::path(PARABOLA_CONTENT_DIR) / ".." /
+                                        "tests/game/lobby/data/lobby_keys.input";
+    ASSERT_TRUE(std::filesystem::exists(input));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("parabola_keys_lobby_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    SeedReturningPlayer(data);
+    const std::string command = "PARABOLA_DATA_DIR='" + data.string() + "' '" +
+                                (std::filesystem::path(bin) / "parabola").string() +
+                                "' --headless --seed 3 --window 1280x720 --frames 400 --input '" +
+                                input.string() + "' 2>&1";
+    int status = -1;
+    const std::string out = testing_support::RunShell(command, &status);
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_EQ(status, 0) << out;
+    engine::PreferenceStore store(data);
+    EXPECT_EQ(store.Load(), engine::LoadOutcome::Loaded);
+    EXPECT_EQ(store.GetInt("music_mute", 0), 1) << "the music switch was pressed";
+    // The daily reward was closed with its back button, not claimed.
+    EXPECT_EQ(store.GetInt("keyDataUserCOIN", 0), 0);
+    std::filesystem::remove_all(data);
+}
+
 // The whole road of one match, as a player taps it: lobby, hero, versus, duel, result, Skip,
 // lobby. What the match paid is in the profile folder afterwards.
 TEST(ScriptedLobby, AWonMatchLeadsBackToTheLobbyWithItsCoinsKept) {

@@ -1,0 +1,301 @@
+#include "engine/ui/ui_focus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_screen.h"
+
+namespace engine {
+namespace {
+
+// How far the ring stands off the button, and its strokes, in canvas units.
+constexpr float kRingGap = 6.0f;
+constexpr float kRingDark = 8.0f;
+constexpr float kRingLight = 4.0f;
+// Layers remembered with the button last focused on them (a popup closes: its layer's focus
+// comes back where it was).
+constexpr size_t kRemembered = 8;
+// The share of a button that must be out of its masks for the keys to reach it.
+constexpr float kMostlyShown = 0.5f;
+
+struct Reach {
+    Button* button = nullptr;
+    Canvas* canvas = nullptr;  // the canvas that draws it
+    UiRect screen;             // its rectangle in pixels
+};
+
+struct FocusState {
+    const Engine* engine = nullptr;
+    bool keys = false;  // the keys are in use: the focus is shown
+    ObjectHandle focused;
+    ObjectHandle ringCanvas;
+    std::vector<std::pair<ObjectHandle, ObjectHandle>> remembered;  // root canvas, button
+};
+FocusState state;
+
+UiRect Normalized(const UiRect& r) {
+    return {{std::min(r.min.x, r.max.x), std::min(r.min.y, r.max.y)},
+            {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)}};
+}
+
+UiRect ScreenRect(const Button& b) {
+    auto* rt = b.gameObject()->GetComponent<RectTransform>();
+    return rt ? Normalized(rt->toScreen.Apply(rt->rect)) : UiRect{};
+}
+
+Button* PressHandler(Object* from) {
+    for (Object* o = from; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+                h && c->enabled() && h->TakesPress())
+                return dynamic_cast<Button*>(c.get());
+    return nullptr;
+}
+
+// Reading order: rows from the top (a row holds the buttons whose middles lie within half a
+// button of the row's first), left to right within a row.
+void SortReadingOrder(std::vector<Reach>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Reach& a, const Reach& b) {
+        return a.screen.center().y < b.screen.center().y;
+    });
+    size_t rowStart = 0;
+    for (size_t i = 1; i <= list.size(); ++i) {
+        const bool newRow =
+            i == list.size() ||
+            list[i].screen.center().y - list[rowStart].screen.center().y >
+                0.5f * std::min(list[i].screen.size().y, list[rowStart].screen.size().y);
+        if (!newRow) continue;
+        std::stable_sort(list.begin() + std::ptrdiff_t(rowStart), list.begin() + std::ptrdiff_t(i),
+                         [](const Reach& a, const Reach& b) {
+                             return a.screen.center().x < b.screen.center().x;
+                         });
+        rowStart = i;
+    }
+}
+
+std::vector<Reach> Collect() {
+    UiEventSystem::LayoutAll();
+    const std::vector<Canvas*> canvases = UiEventSystem::CanvasesTopmostFirst();
+    std::vector<Reach> found;
+    std::vector<Canvas*> roots;  // of each found button, for the top layer
+    std::vector<size_t> ranks;
+    for (size_t rank = 0; rank < canvases.size(); ++rank) {
+        for (const Canvas::Item& item : canvases[rank]->items()) {
+            if (!item.raycast || !item.interactable) continue;
+            auto* b = item.graphic->gameObject()->GetComponent<Button>();
+            if (!b || !b->navigable || !b->interactable || !b->isActiveAndEnabled()) continue;
+            if (std::any_of(found.begin(), found.end(),
+                            [b](const Reach& r) { return r.button == b; }))
+                continue;
+            const UiRect whole = ScreenRect(*b);
+            UiRect visible = whole;
+            if (item.clip) visible = visible.Intersect(*item.clip);
+            if (visible.size().x <= 0.0f || visible.size().y <= 0.0f) continue;
+            // Mostly masked (a card at a carousel's edge, a row scrolled half away): not a
+            // target for the keys until it comes into view.
+            if (visible.size().x * visible.size().y <
+                kMostlyShown * whole.size().x * whole.size().y)
+                continue;
+            // Reachable as a tap is: the topmost thing under its visible middle is it.
+            const UiHit hit = UiEventSystem::HitTest(visible.center());
+            if (!hit.graphic || !hit.interactable || !hit.canvas) continue;
+            if (PressHandler(hit.graphic->gameObject()) != b) continue;
+            found.push_back({b, hit.canvas, ScreenRect(*b)});
+            roots.push_back(hit.canvas->rootCanvas());
+            ranks.push_back(rank);
+        }
+    }
+    // A button that holds other buttons, or covers the screen, is a backdrop ("tap outside to
+    // close"), not something to step to.
+    const Vec2 screen = UiScreen::Size();
+    for (size_t i = found.size(); i-- > 0;) {
+        const Object* o = found[i].button->gameObject();
+        const bool holds = std::any_of(found.begin(), found.end(), [o](const Reach& r) {
+            return r.button->gameObject()->IsChildOf(o);
+        });
+        const Vec2 size = found[i].screen.size();
+        if (holds || size.x * size.y >= 0.9f * screen.x * screen.y) {
+            found.erase(found.begin() + std::ptrdiff_t(i));
+            roots.erase(roots.begin() + std::ptrdiff_t(i));
+            ranks.erase(ranks.begin() + std::ptrdiff_t(i));
+        }
+    }
+    if (found.empty()) return found;
+    // The top layer: the root canvas of the topmost reachable button.
+    const size_t best = size_t(std::min_element(ranks.begin(), ranks.end()) - ranks.begin());
+    Canvas* top = roots[best];
+    std::vector<Reach> onTop;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (roots[i] == top) onTop.push_back(found[i]);
+    SortReadingOrder(onTop);
+    return onTop;
+}
+
+int IndexOf(const std::vector<Reach>& list, const Object* o) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].button->gameObject() == o) return int(i);
+    return -1;
+}
+
+// The nearest button the way of `dir` from `from`, or -1: ahead of it within 45 degrees, with
+// what lies off the line counting double.
+int Toward(const std::vector<Reach>& list, int from, Vec2 dir) {
+    const Vec2 c = list[size_t(from)].screen.center();
+    int best = -1;
+    float bestScore = 0.0f;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (int(i) == from) continue;
+        const Vec2 d = list[i].screen.center() - c;
+        const float along = d.x * dir.x + d.y * dir.y;
+        const float across = std::abs(d.x * dir.y - d.y * dir.x);
+        if (along <= 1.0f || across > along) continue;  // within 45 degrees of the way
+        const float score = along + 2.0f * across;
+        if (best < 0 || score < bestScore) {
+            best = int(i);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void Remember(const Reach& r) {
+    const ObjectHandle root = r.canvas->rootCanvas()->gameObject()->handle();
+    auto& m = state.remembered;
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [&](const auto& e) { return e.first == root || !e.first.Get(); }),
+            m.end());
+    m.insert(m.begin(), {root, r.button->gameObject()->handle()});
+    if (m.size() > kRemembered) m.resize(kRemembered);
+}
+
+// Where the focus lands on a layer the keys come to: the button last focused there, else its
+// main action, else its first.
+int Landing(const std::vector<Reach>& list) {
+    const ObjectHandle root = list.front().canvas->rootCanvas()->gameObject()->handle();
+    for (const auto& [canvas, button] : state.remembered)
+        if (canvas == root)
+            if (int i = IndexOf(list, button.Get()); i >= 0) return i;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].button->landsFocus) return int(i);
+    return 0;
+}
+
+}  // namespace
+
+void UiFocus::ProcessFrame(const Input& in) {
+    Engine& eng = Engine::Current();
+    if (state.engine != &eng) {
+        state = FocusState{};
+        state.engine = &eng;
+    }
+    // The pointer takes over: no ring until the next key.
+    if (in.GetPointerDown()) {
+        state.keys = false;
+        state.focused = state.ringCanvas = {};
+        return;
+    }
+    // While Enter is held the directions steer a pull (a duel's aim), not the focus.
+    const bool steering = in.GetKey(Key::Enter);
+    const bool next = in.GetKeyDown(Key::Tab), back = in.GetKeyDown(Key::BackTab);
+    Vec2 dir{};
+    if (!steering) {
+        if (in.GetKeyDown(Key::Left)) dir = {-1, 0};
+        if (in.GetKeyDown(Key::Right)) dir = {1, 0};
+        if (in.GetKeyDown(Key::Up)) dir = {0, -1};
+        if (in.GetKeyDown(Key::Down)) dir = {0, 1};
+    }
+    const bool moved = next || back || dir.x != 0.0f || dir.y != 0.0f;
+    const bool press = in.GetKeyDown(Key::Enter);
+    // Any of the keys says a keyboard or a gamepad is in use (P opens a pause panel ringed).
+    if (moved || press || in.GetKeyDown(Key::Pause)) state.keys = true;
+    if (!state.keys) return;
+
+    const std::vector<Reach> list = Collect();
+    if (list.empty()) {
+        state.focused = state.ringCanvas = {};
+        return;
+    }
+    const int shown = IndexOf(list, state.focused.Get());
+    // A focused button still on the top layer but out of reach for a moment (greyed while its
+    // press plays out) keeps the ring: the layer is about to change, or the button to return.
+    if (Object* f = state.focused.Get(); shown < 0 && f && f->activeInHierarchy()) {
+        Object* ring = state.ringCanvas.Get();
+        auto* canvas = ring ? ring->GetComponent<Canvas>() : nullptr;
+        if (canvas && canvas->rootCanvas() == list.front().canvas->rootCanvas()) return;
+    }
+    int now = shown;
+    if (now < 0) {
+        // First key, or the layer under the focus opened or closed: land on the layer (a first
+        // step back lands on its last button).
+        now = Landing(list);
+        if (back && now == 0 && !list[0].button->landsFocus) now = int(list.size()) - 1;
+    } else if (next) {
+        now = (now + 1) % int(list.size());
+    } else if (back) {
+        now = (now + int(list.size()) - 1) % int(list.size());
+    } else if (moved) {
+        if (int to = Toward(list, now, dir); to >= 0) now = to;
+    }
+    const Reach& r = list[size_t(now)];
+    state.focused = r.button->gameObject()->handle();
+    state.ringCanvas = r.canvas->gameObject()->handle();
+    Remember(r);
+    // Only a button that already wore the ring is pressed: a press never lands on one unseen.
+    if (press && shown >= 0 && now == shown) {
+        const Vec2 c = r.screen.center();
+        r.button->OnPointerClick(PointerEvent{c, c, {}});
+    }
+}
+
+Button* UiFocus::Focused() {
+    if (!state.keys) return nullptr;
+    Object* o = state.focused.Get();
+    return o && o->activeInHierarchy() ? o->GetComponent<Button>() : nullptr;
+}
+
+Canvas* UiFocus::RingCanvas() {
+    if (!Focused()) return nullptr;
+    Object* o = state.ringCanvas.Get();
+    return o ? o->GetComponent<Canvas>() : nullptr;
+}
+
+std::vector<Button*> UiFocus::Reachable() {
+    std::vector<Button*> out;
+    for (const Reach& r : Collect())
+        out.push_back(r.button);
+    return out;
+}
+
+void UiFocus::DrawRing(RenderBackend& backend) {
+    Button* b = Focused();
+    Canvas* canvas = RingCanvas();
+    if (!b || !canvas) return;
+    const float unit = canvas->scaleFactor();
+    UiRect r = ScreenRect(*b);
+    const float gap = kRingGap * unit;
+    r = {{r.min.x - gap, r.min.y - gap}, {r.max.x + gap, r.max.y + gap}};
+    // Round buttons get a round ring, the others the buttons' corners.
+    const Vec2 size = r.size();
+    const bool round = std::abs(size.x - size.y) < 2.0f * unit;
+    const float radius =
+        round ? size.x * 0.5f : std::min(theme::kButtonRadius * unit + gap, size.y * 0.5f);
+    const std::vector<Vec2> ring = UiPainter::RoundedRectPoints(r, radius, round ? 12 : 6);
+    // A dark stroke under a light one: the ring reads on light and dark buttons alike.
+    for (const auto& [width, color] : {std::pair{kRingDark * unit, theme::kTextDark},
+                                       std::pair{kRingLight * unit, theme::kGold}})
+        for (size_t i = 0; i < ring.size(); ++i)
+            backend.DrawLine(ring[i], ring[(i + 1) % ring.size()], width, color, true);
+}
+
+void UiFocus::Reset() {
+    state = FocusState{};
+}
+
+}  // namespace engine

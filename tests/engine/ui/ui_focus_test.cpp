@@ -1,0 +1,157 @@
+// The keys' focus: Tab and Shift+Tab in reading order, the directions to the nearest button,
+// Enter pressing only a ringed button, the pointer hiding the ring, the top layer alone, a
+// closed layer handing the focus back, and the ring drawn round the focused button.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/backend.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_focus.h"
+#include "engine/ui/ui_screen.h"
+#include "tests/support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+class UiFocusTest : public testing::EngineTest {
+  protected:
+    void SetUp() override {
+        UiScreen::Pin(Vec2{1280, 720});
+        UiEventSystem::Reset();
+        menu = ui::MakeCanvas(scene(), "Menu", 0);
+        // Two rows: A B / C D, and E below; D is not for the keys, E is greyed out.
+        a = Place(menu, "A", {100, 100});
+        b = Place(menu, "B", {400, 100});
+        c = Place(menu, "C", {100, 300});
+        d = Place(menu, "D", {400, 300});
+        d->navigable = false;
+        e = Place(menu, "E", {100, 500});
+        e->interactable = false;
+        Frame();
+    }
+    void TearDown() override { UiScreen::Pin(std::nullopt); }
+
+    Button* Place(Canvas* canvas, const char* name, Vec2 at) {
+        Button* button = ui::MakeButton(canvas->gameObject(), name, name);
+        button->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, at, {200, 80}, {0, 0});
+        button->AddListener([this, button] { clicked.push_back(button); });
+        return button;
+    }
+    void Frame() {
+        Step();
+        engine.input.BeginFrame();
+    }
+    void Key(engine::Key k) {
+        engine.input.KeyDown(k);
+        Frame();
+        engine.input.KeyUp(k);
+        Frame();
+    }
+
+    Canvas* menu = nullptr;
+    Button *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
+    std::vector<Button*> clicked;
+};
+
+TEST_F(UiFocusTest, TabAndTheDirectionsStepThroughTheReachableButtons) {
+    EXPECT_EQ(UiFocus::Focused(), nullptr) << "no ring before a key";
+    EXPECT_EQ(UiFocus::Reachable(), (std::vector<Button*>{a, b, c}));
+    struct Step {
+        engine::Key key;
+        Button* focused;
+    };
+    const Step
+        steps[] =
+            {
+                {Key::Tab, a},     {Key::Tab, b},  {Key::Tab, c},     {Key::Tab, a},
+                {Key::BackTab, c}, {Key::Up, a},   {Key::Right, b},   {Key::Right, b},
+                {Key::Down, b},  // C lies more aside than below B, D is not for the keys
+                {Key::Left, a},    {Key::Down, c}, {Key::BackTab, b},
+            };
+    for (const Step& s : steps) {
+        Key(s.key);
+        EXPECT_EQ(UiFocus::Focused(), s.focused) << KeyName(s.key);
+    }
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(UiFocusTest, EnterPressesOnlyARingedButtonAndThePointerHidesTheRing) {
+    Key(Key::Enter);  // the first key shows the ring; it presses nothing unseen
+    EXPECT_EQ(UiFocus::Focused(), a);
+    EXPECT_TRUE(clicked.empty());
+    Key(Key::Enter);
+    EXPECT_EQ(clicked, (std::vector<Button*>{a}));
+    // Enter held: the directions steer (a pull in a duel), the focus stays.
+    engine.input.KeyDown(Key::Enter);
+    Frame();
+    Key(Key::Right);
+    EXPECT_EQ(UiFocus::Focused(), a);
+    engine.input.KeyUp(Key::Enter);
+    Frame();
+    // A toggle flips as a tap would flip it.
+    Toggle* toggle = ui::MakeToggle(menu->gameObject(), "Switch", "Switch");
+    toggle->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {700, 100}, {300, 80},
+                                                               {0, 0});
+    Frame();
+    Key(Key::Right);
+    Key(Key::Right);
+    ASSERT_EQ(UiFocus::Focused(), toggle);
+    const bool was = toggle->isOn();
+    Key(Key::Enter);
+    EXPECT_NE(toggle->isOn(), was);
+    engine.input.Press({5, 5});
+    Frame();
+    engine.input.Release({5, 5});
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), nullptr);
+}
+
+TEST_F(UiFocusTest, OnlyTheTopLayerIsReachedAndAClosedOneHandsTheFocusBack) {
+    Key(Key::Tab);
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), b);
+    // A popup over the menu: a scrim that catches every touch, and two buttons.
+    Canvas* popup = ui::MakeCanvas(scene(), "Popup", 10);
+    popup->gameObject()->AddComponent<Image>()->color = theme::kScrim;
+    Button* ok = Place(popup, "Ok", {500, 400});
+    Button* no = Place(popup, "No", {800, 400});
+    Frame();
+    EXPECT_EQ(UiFocus::Reachable(), (std::vector<Button*>{ok, no}));
+    EXPECT_EQ(UiFocus::Focused(), ok) << "the keys land on the layer that opened";
+    Key(Key::Tab);
+    EXPECT_EQ(UiFocus::Focused(), no);
+    Key(Key::Enter);
+    EXPECT_EQ(clicked, (std::vector<Button*>{no}));
+    popup->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), b) << "back where it was on the menu";
+}
+
+TEST_F(UiFocusTest, TheRingIsDrawnRoundTheFocusedButtonOnly) {
+    BackendOptions options;
+    options.kind = BackendKind::Offscreen;
+    options.width = 1280;
+    options.height = 720;
+    std::unique_ptr<RenderBackend> backend = CreateRenderBackend(options);
+    ASSERT_NE(backend, nullptr);
+    Key(Key::Tab);
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), b);
+    ASSERT_EQ(UiFocus::RingCanvas(), menu);
+    backend->BeginFrame(theme::kBackdrop);
+    menu->DrawScreen(*backend);
+    // The ring runs 6 units outside the button's edges, in gold over a dark stroke.
+    auto gold = [&](int x, int y) {
+        const Color p = backend->ReadPixel(x, y).value_or(Color{});
+        return p.r == theme::kGold.r && p.g == theme::kGold.g && p.b == theme::kGold.b;
+    };
+    EXPECT_TRUE(gold(500, 100 - 6));
+    EXPECT_TRUE(gold(500, 180 + 6));
+    EXPECT_TRUE(gold(400 - 6, 140));
+    EXPECT_FALSE(gold(200, 100 - 6)) << "A wears no ring";
+}
+
+}  // namespace
+}  // namespace engine
