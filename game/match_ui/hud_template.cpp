@@ -123,13 +123,14 @@ Card BuildCard(Object* group, const GroupLayout& L, int side, const std::string&
     fill->fillMethod = FillMethod::Horizontal;
     RT(fill)->Stretch({4, 4}, {4, 4});
     // The health as a number too, so it reads without telling the bar's colours apart.
+    // At the bar's outer end, by the portrait: the middle of the top may hold the pause button.
     Text* hp = ui::MakeLabel(track->gameObject(), "", theme::kCaption, theme::kText,
-                             side == 0 ? TextAlign::Right : TextAlign::Left);
+                             side == 0 ? TextAlign::Left : TextAlign::Right);
     hp->bold = true;
     hp->wrap = false;
     hp->outline = theme::kOutline;
     hp->outlineWidth = 1.5f;
-    RT(hp)->Stretch({12, 0}, {12, 0});
+    RT(hp)->Place({s, 0.5f}, {dir * 12.0f, 0}, {56, 26}, {s, 0.5f});
     return {portrait, fill, hp};
 }
 
