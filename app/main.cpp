@@ -8,6 +8,7 @@
 
 #include "app/game_module.h"
 #include "app/replay_session.h"
+#include "app/window_memory.h"
 #include "content/debug_sandboxes.h"
 #include "content/match_ui_sandboxes.h"
 #include "content/sandboxes.h"
@@ -235,6 +236,9 @@ int main(int argc, char** argv) {
         return result.faults.empty() ? 0 : 1;
     }
     replay.Attach(app, *store);
+    // A player's own window comes back as it was left; replays keep the recorded screen.
+    if (!options->headless && !tempProfile && !options->Has("replay"))
+        parabola::RememberWindow(app, *store);
     if (!app.Init()) return 1;
     int status = replay.Finish(app, app.Run(first));
     if (!tempProfile && store->IsDirty()) {

@@ -127,7 +127,9 @@ void App::PumpEvents() {
                 if (live) in.Move(pixels(e.motion.x, e.motion.y));
                 break;
             case SDL_KEYDOWN:
-                if (!live) {
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (!e.key.repeat) ToggleFullscreen();
+                } else if (!live) {
                     tap_->OnLiveKey(e.key.keysym.sym);
                 } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     in.Back();
@@ -154,6 +156,7 @@ void App::PumpEvents() {
                     e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     retained_.Invalidate();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TellWindowChanged();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 LoseFocus(live);
@@ -163,6 +166,24 @@ void App::PumpEvents() {
                 break;
         }
     }
+}
+
+void App::SetWindowToOpen(int width, int height, bool fullscreen) {
+    if (backend_) return;
+    options_.width = width;
+    options_.height = height;
+    options_.fullscreen = fullscreen;
+}
+
+void App::ToggleFullscreen() {
+    if (!backend_ || !backend_->IsWindow()) return;
+    if (backend_->SetFullscreen(!backend_->IsFullscreen())) TellWindowChanged();
+}
+
+void App::TellWindowChanged() {
+    if (!backend_ || !onWindowChanged) return;
+    const auto [width, height] = backend_->WindowedSize();
+    onWindowChanged(width, height, backend_->IsFullscreen());
 }
 
 void App::LoseFocus(bool live) {

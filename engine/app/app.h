@@ -53,6 +53,9 @@ class App {
     std::function<void()> onFrameEnd;
     std::function<void()> onFocusLost;
     std::function<void()> onQuit;
+    // The player resized the window or toggled full screen (F11): its size in points while
+    // windowed ({0, 0} when not known, e.g. full screen or maximised), and whether it is full.
+    std::function<void(int width, int height, bool fullscreen)> onWindowChanged;
 
     // Frames run so far in this app (the frame being run counts once it ends).
     int64_t frame() const { return frame_; }
@@ -68,6 +71,10 @@ class App {
     Vec2 WorldToScreen(Vec2 world);
     // The window (or the headless target) becomes this size, as if the player had resized it.
     void ResizeScreen(int width, int height);
+    // The window to open: before Init only (a remembered size and full-screen choice).
+    void SetWindowToOpen(int width, int height, bool fullscreen);
+    // Full screen on or off (F11 in a window); nothing happens without a window.
+    void ToggleFullscreen();
 
     // A window's frame rate: at most this many frames a second; while its picture has stood
     // still for this many frames with nothing held, a few a second, and any event starts the
@@ -86,6 +93,7 @@ class App {
     void PumpEvents();
     // The window lost the focus, was minimised, or the app is going to the background.
     void LoseFocus(bool live);
+    void TellWindowChanged();
     // One simulated frame: input, time, simulation, the picture when `draw`, end of frame.
     void StepOneFrame(bool draw);
     // Draws the frame; false when a window's picture is the same as the last one shown.

@@ -43,7 +43,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, const char* const* argv,
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
+            o.fullscreen = o.windowGiven = true;
         } else if (arg == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
                 return fail("--frames takes a whole number of frames");
@@ -67,6 +67,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, const char* const* argv,
                 !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
                 o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
                 return fail("--window takes WIDTHxHEIGHT, each 64 to 8192");
+            o.windowGiven = true;
         } else if (arg == "--sandbox") {
             if (!value(o.sandbox)) return fail("--sandbox takes a name (or 'list')");
         } else if (arg.rfind("--", 0) == 0) {

@@ -21,6 +21,7 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    bool windowGiven = false;  // --window or --fullscreen was on the command line
     std::string sandbox;
     bool help = false;
     std::map<std::string, std::string> extra;  // game options by name without dashes

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -77,6 +78,16 @@ class RenderBackend {
         (void)height;
         return false;
     }
+
+    // A window goes full screen (the desktop's size) or back to its windowed size. False where
+    // there is no window.
+    virtual bool SetFullscreen(bool on) {
+        (void)on;
+        return false;
+    }
+    virtual bool IsFullscreen() const { return false; }
+    // The window's size in points while it is not full screen; {0, 0} without a window.
+    virtual std::pair<int, int> WindowedSize() const { return {0, 0}; }
 
     // A window backend reports resizes and close requests through the app's event pump, not here.
     virtual bool IsWindow() const { return false; }

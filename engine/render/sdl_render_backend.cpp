@@ -86,6 +86,28 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const Backend
     return b;
 }
 
+bool SdlRenderBackend::SetFullscreen(bool on) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LogSdlFailure(on ? "cannot go full screen" : "cannot leave full screen");
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderBackend::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::pair<int, int> SdlRenderBackend::WindowedSize() const {
+    if (!window_ || IsFullscreen() ||
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0)
+        return {0, 0};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
 bool SdlRenderBackend::Resize(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     if (window_) {

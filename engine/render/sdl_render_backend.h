@@ -38,6 +38,9 @@ class SdlRenderBackend final : public RenderBackend {
     std::vector<Color> ReadPixels() override;
     std::optional<Color> ReadPixel(int x, int y) override;
     bool Resize(int width, int height) override;
+    bool SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
+    std::pair<int, int> WindowedSize() const override;
     bool IsWindow() const override { return window_ != nullptr; }
     // The software renderer draws straight on its surface (the window's or our own), which
     // keeps its pixels; an accelerated one's buffers are undefined after a present.

@@ -126,6 +126,11 @@ inline constexpr float kSfxVolumeDefault = 1.0f;
 inline constexpr std::string_view kMusicMute = "music_mute";
 inline constexpr std::string_view kQuietMode = "quite_mod";
 
+// The desktop window (owner: the app): its last windowed size in points and full screen.
+inline constexpr std::string_view kWindowWidth = "window_width";
+inline constexpr std::string_view kWindowHeight = "window_height";
+inline constexpr std::string_view kWindowFullscreen = "window_fullscreen";
+
 // House advert.
 inline constexpr std::string_view kClickedAds = "keyClickedAds";
 inline constexpr std::string_view kDateShowAds = "keyDateShowAds";
@@ -134,7 +139,7 @@ inline constexpr std::string_view kDateShowAdsDefault = "0";
 }  // namespace pref_key
 
 // The whole layout, for tools and for the check that no two owners share a key.
-inline constexpr std::array<PrefKeyInfo, 42> kPrefKeyTable = {{
+inline constexpr std::array<PrefKeyInfo, 45> kPrefKeyTable = {{
     {pref_key::kDataUserSimple, PrefType::Int, "0 (DAY_PLAY: 1)", "profile"},
     {pref_key::kLobbyUnlock, PrefType::Int, "absent", "profile"},
     {pref_key::kSettingMusic, PrefType::Int, "0", "profile (settings)"},
@@ -175,6 +180,9 @@ inline constexpr std::array<PrefKeyInfo, 42> kPrefKeyTable = {{
     {pref_key::kSfxVolume, PrefType::Float, "1.0", "audio"},
     {pref_key::kMusicMute, PrefType::Int, "0", "audio"},
     {pref_key::kQuietMode, PrefType::Int, "0", "audio"},
+    {pref_key::kWindowWidth, PrefType::Int, "absent", "app (window)"},
+    {pref_key::kWindowHeight, PrefType::Int, "absent", "app (window)"},
+    {pref_key::kWindowFullscreen, PrefType::Int, "0", "app (window)"},
     {pref_key::kClickedAds, PrefType::Int, "0", "house advert"},
     {pref_key::kDateShowAds, PrefType::String, "0", "house advert"},
 }};
