@@ -74,15 +74,33 @@ void AquamanWeaponController::RotationFisrt(engine::Vec2 v) {
         SetScaleYSign(weaponAquamanPublic->objShark, v.x < 0.0f);
 }
 
+void AquamanWeaponController::DiveCourse(engine::Vec2 v, float& force, float& engle) const {
+    const float theta = std::atan2(v.y, v.x) * kRadToDeg;
+    force = v.Length();
+    engle = v.x > 0.0f ? theta + engleBonusActive : theta - engleBonusActive;
+}
+
+engine::Vec2 AquamanWeaponController::DiveVelocity(float force, float engle) const {
+    const float f = std::min(forceMax, force);
+    const float a = engle * kDegToRad;
+    return engine::Vec2{std::cos(a), std::sin(a)} * (f * rateConvert);
+}
+
+bool AquamanWeaponController::DiveMeetsOpponent() const {
+    if (!rig2d || !rig2d->body()) return false;
+    float force = 0.0f, engle = 0.0f;
+    DiveCourse(rig2d->body()->Velocity(), force, engle);
+    return CourseMeetsOpponent(DiveVelocity(force, engle));
+}
+
 void AquamanWeaponController::ActiveWeapon() {
     isCheckActive = false;
     isActiveSkill = true;
     if (!rig2d || !rig2d->body()) return;
-    const engine::Vec2 v = rig2d->body()->Velocity();
-    const float theta = std::atan2(v.y, v.x) * kRadToDeg;
-    const float speed = v.Length();
+    float force = 0.0f, engle = 0.0f;
+    DiveCourse(rig2d->body()->Velocity(), force, engle);
     rig2d->body()->SetVelocity({});
-    FireActive(speed, v.x > 0.0f ? theta + engleBonusActive : theta - engleBonusActive);
+    FireActive(force, engle);
     if (weaponAquamanPublic) {
         Show(weaponAquamanPublic->objWeapon, false);
         Show(weaponAquamanPublic->objShark, true);
@@ -93,9 +111,7 @@ void AquamanWeaponController::FireActive(float force, float engle) {
     if (!rig2d || !rig2d->body()) return;
     rig2d->body()->ReleaseConstraints();
     rig2d->body()->SetType(engine::BodyType::Dynamic);
-    const float f = std::min(forceMax, force);
-    const float a = engle * kDegToRad;
-    const engine::Vec2 v = engine::Vec2{std::cos(a), std::sin(a)} * (f * rateConvert);
+    const engine::Vec2 v = DiveVelocity(force, engle);
     RotationFisrt(v);
     rig2d->body()->SetVelocity(v);
 }
@@ -122,7 +138,9 @@ void AquamanWeaponController::ColliderPlayer(const engine::ContactInfo& contact)
 }
 
 void AquamanWeaponController::ActiveWeaponOnTarget() {
-    if (NearTest()) ActiveWeapon();
+    // A dive that would meet a platform first turns a shot on the body into one at the ground
+    // before it: steep shots keep their own course instead.
+    if (NearTest() && DiveMeetsOpponent()) ActiveWeapon();
 }
 
 void AquamanWeaponController::ActiveWeaponMiss() {

@@ -48,8 +48,13 @@ class AquamanWeaponController : public SkillWeaponController {
     // Turns the course 20 degrees downward and relaunches at full speed as the shark.
     void ActiveWeapon() override;
     void FireActive(float force, float engle);
+    // Whether the shark, leaving now, would strike the opponent before any platform.
+    bool DiveMeetsOpponent() const;
 
   private:
+    // The shark's force and angle from the trident's velocity `v`, and its launch velocity.
+    void DiveCourse(engine::Vec2 v, float& force, float& engle) const;
+    engine::Vec2 DiveVelocity(float force, float engle) const;
     void AfterContact();
 };
 

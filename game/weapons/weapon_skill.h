@@ -40,6 +40,11 @@ class SkillWeaponController : public WeaponController {
     bool InHeightTest() const;
     bool AtMissPointTest() const;
 
+    // Whether a course from where the weapon is now, at `velocity` under the weapon's own
+    // gravity, meets the opponent before any platform. The computer asks it before a skill that
+    // sends the weapon off on a new course.
+    bool CourseMeetsOpponent(engine::Vec2 velocity) const;
+
   protected:
     // A tap released in this frame that can start the skill.
     bool SkillTapped() const;

@@ -10,6 +10,8 @@
 #include "game/duel/prepare_shot_player_state.h"
 #include "game/duel/shot_player_state.h"
 #include "game/duel/state_player_controller.h"
+#include "game/hub/game_catalogues.h"
+#include "game/weapons/ballistic_speed.h"
 #include "game/weapons/direct_hit_publics.h"
 #include "game/weapons/direct_hit_skill_weapons.h"
 #include "tests/game/weapons/weapon_fixture.h"
@@ -133,6 +135,59 @@ TEST_F(AquamanTest, TheTridentTurnsTwentyDegreesDownAndLeavesAtFullSpeedAsAShark
     EXPECT_TRUE(trident->weaponAquamanPublic->objWeapon->activeSelf()) << "restored in the pool";
     EXPECT_FALSE(trident->isActiveSkill);
 }
+
+// The computer's trident (Player(1)) against Vegeta, meant to hit: fired at the target as the
+// computer fires, or dragged through the body as the autopilot drags. On a steep course a dive
+// as soon as the trident comes within reach lands on the ground before the opponent's feet.
+struct DiveCase {
+    bool dragged;
+    float elevation;
+};
+class AquamanAiTest : public SkillTest, public ::testing::WithParamInterface<DiveCase> {
+  protected:
+    AquamanAiTest() : SkillTest(TYPE_MODE::AI_OFFLINE, 19, 20) {
+        Player(0)->parameterPlayer.hp = 100.0f;
+        Player(1)->parameterPlayer.isShotTargetAi = true;
+    }
+    AquamanWeaponController* Fire() {
+        const engine::Vec2 body =
+            Player(0)->dataPlayerStatic->transBodyBoneFollow->transform.position();
+        const float elevation = GetParam().elevation;
+        if (!GetParam().dragged)
+            return dynamic_cast<AquamanWeaponController*>(
+                LaunchWeaponAtTarget(*Player(1), Player(0)->transform().position(), elevation));
+        const WeaponShopData* record = GameCatalogues::Current()->dataShop.GetWeaponOfCharacter(20);
+        const auto speed =
+            SpeedToReach(Player(1)->ShotOrigin(), body, elevation, World().Gravity().Length());
+        EXPECT_TRUE(speed.has_value());
+        return dynamic_cast<AquamanWeaponController*>(LaunchWeapon(
+            *Player(1), 180.0f - elevation, speed.value_or(0.0f) / record->rateConvertForce));
+    }
+};
+
+TEST_P(AquamanAiTest, TheSharkLeavesWhereItStrikesTheBody) {
+    AquamanWeaponController* w = Fire();
+    ASSERT_NE(w, nullptr);
+    w->rangerActiveX = 2.0f;  // the widest on-target window
+    for (int i = 0; i < 600 && Ends() == 0; ++i)
+        Frame();
+    EXPECT_TRUE(w->isActiveSkill) << "the shark left on the way";
+    EXPECT_EQ(hits, std::vector<int>{1}) << "the shark struck nobody";
+    EXPECT_TRUE(misses.empty());
+    EXPECT_LT(Player(0)->parameterPlayer.hp, 100.0f);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Ends(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, AquamanAiTest,
+                         ::testing::Values(DiveCase{false, 35.0f}, DiveCase{false, 50.0f},
+                                           DiveCase{false, 64.0f}, DiveCase{true, 35.0f},
+                                           DiveCase{true, 50.0f}, DiveCase{true, 66.0f},
+                                           DiveCase{true, 75.0f}, DiveCase{true, 82.0f}),
+                         [](const auto& info) {
+                             return std::string(info.param.dragged ? "Dragged" : "AtTarget") +
+                                    std::to_string(int(info.param.elevation));
+                         });
 
 class BlackPantherTest : public SkillTest {
   protected:
