@@ -66,7 +66,7 @@ void BirdUnit::OnCollisionWeapon() {
     Play(dieAnim, false);
     if (objFx) objFx->SetActive(true);
     StartSequence(DieAfter());
-    CurrentDuelFeedback().PlaySound(random().Range(0, 2) == 0 ? "BirdDie1" : "BirdDie2");
+    CurrentDuelFeedback().PlaySound(audioRandom().Range(0, 2) == 0 ? "BirdDie1" : "BirdDie2");
     if (DataManager::instance && DataManager::instance->userProfile)
         DataManager::instance->userProfile->AddQuantityDaiyQuest(
             static_cast<int>(DailyQuestTypeId::AMOUNT_KILL_BIRD), 1);

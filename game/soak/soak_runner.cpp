@@ -174,7 +174,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         SoakMatch m = options.birds ? SoakHuntAt(i, options.seed, options.heroes)
                                     : SoakMatchAt(i, options.seed, options.heroes);
         errorsThisMatch = 0;
-        engine.random.Seed(m.seed);
+        engine.Seed(m.seed);
         StartRecordsAt(CurrentMatchRecords(), m.wins);
         if (options.birds) {
             SetPendingBirdsHero(m.hero);
