@@ -24,6 +24,9 @@ class WolfWeaponBirdController : public PlainBirdWeapon<WolfWeaponController> {
 class FlashWeaponBirdController : public PlainBirdWeapon<FlashWeaponController> {
   public:
     void Tick() override { WeaponController::Tick(); }
+
+  protected:
+    bool TapStartsSkill() const override { return false; }
 };
 
 // The card comes to rest where it meets a bird or a platform and hides 2 s later; after the
@@ -53,6 +56,7 @@ class CellWeaponBirdController : public BirdWeapon<CellWeaponController> {
   protected:
     // Armed as a split weapon, without the computer's check loop.
     void OnLaunched() override { SplitWeaponController::OnLaunched(); }
+    bool TapStartsSkill() const override { return false; }
 };
 
 // A child in the hunt: the first bird it meets is told and the child vanishes at once; a

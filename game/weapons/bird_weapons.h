@@ -29,6 +29,9 @@ class BlackPantherWeaponBirdController : public PlainBirdWeapon<BlackPantherWeap
 class AquamanWeaponBirdController : public PlainBirdWeapon<AquamanWeaponController> {
   public:
     void Tick() override { WeaponController::Tick(); }
+
+  protected:
+    bool TapStartsSkill() const override { return false; }
 };
 
 }  // namespace parabola

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "game/weapons/weapon_duelist.h"
 #include "game/weapons/weapon_public.h"
@@ -37,6 +38,15 @@ void SkillWeaponController::OnLaunched() {
     isCheckActive = true;
     if (playerController && playerController->PlaysSkillsByItself()) isAI = true;
     if (isAI && HasAiHook()) GetInfoCompetitor();
+}
+
+bool AwaitsSkillTap(const WeaponDuelist& shooter, const engine::Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+        const auto* weapon = o->GetComponent<SkillWeaponController>();
+        if (weapon && weapon->playerController == &shooter && weapon->AwaitsSkillTap()) return true;
+    }
+    return false;
 }
 
 bool SkillWeaponController::SkillTapped() const {

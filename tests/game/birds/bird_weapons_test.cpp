@@ -12,6 +12,7 @@
 #include "engine/physics/body.h"
 #include "game/birds/bird_unit.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/prepare_shot_player_state.h"
 #include "game/duel/state_player_controller.h"
 #include "game/foundation/game_modes.h"
 #include "game/weapons/bird_weapons.h"
@@ -429,6 +430,66 @@ TEST_P(BurstChildrenTest, AChildThatMeetsABirdVanishesAndCountsTowardsItsParent)
 INSTANTIATE_TEST_SUITE_P(Heroes, BurstChildrenTest,
                          ::testing::Values(BurstCase{8, "WolfsThreeClaws", 3, 0.0f},
                                            BurstCase{9, "TfsFiveCards", 5, 2.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hero aims again while its last shot still flies. A press while that shot's skill waits
+// for its tap is the tap: the skill starts on the release and no new shot leaves; once the skill
+// is spent a pull fires again. A hero without a skill in the hunt pulls while its shot flies.
+struct AimAgainCase {
+    int hero;
+    const char* name;
+    bool skill;
+};
+
+class AimWhileInFlightTest : public BirdWeaponTest,
+                             public ::testing::WithParamInterface<AimAgainCase> {
+  protected:
+    // A press, a drag down and to the left, and the release, in screen pixels.
+    void Pull() {
+        engine.input.Press({640, 300});
+        Frame();
+        engine.input.Move({560, 380});
+        Frame();
+        Frame();
+        engine.input.Release({560, 380});
+        Frame();
+        Frame();
+    }
+};
+
+TEST_P(AimWhileInFlightTest, APressWhileTheSkillWaitsIsItsTapAndNoNewShot) {
+    const AimAgainCase& c = GetParam();
+    Hunt(c.hero);
+    WeaponController* shot = Shoot(40.0f, 1.0f);
+    ASSERT_NE(shot, nullptr);
+    Frame();
+    Hold(shot, Sky());
+    StatePlayerController* machine = Hero()->stateController;
+    auto* aiming = dynamic_cast<PrepareShotPlayerState*>(machine->prepareShotState);
+    ASSERT_NE(aiming, nullptr);
+    SecondsUntil([&] { return machine->currentState == aiming && aiming->isAniDrapWeaponDone; },
+                 3.0f);
+    ASSERT_TRUE(aiming->isAniDrapWeaponDone) << "back to aiming with the shot in the air";
+    const int shots = Hero()->parameterPlayer.numberShot;
+    auto* skilled = dynamic_cast<SkillWeaponController*>(shot);
+    ASSERT_NE(skilled, nullptr);
+    EXPECT_EQ(skilled->AwaitsSkillTap(), c.skill);
+    Pull();
+    if (c.skill) {
+        EXPECT_FALSE(skilled->isCheckActive) << "the release started the skill";
+        EXPECT_EQ(Hero()->parameterPlayer.numberShot, shots) << "and fired nothing";
+        EXPECT_EQ(machine->currentState, aiming);
+        EXPECT_FALSE(aiming->isDoingDrag);
+        Pull();
+    }
+    EXPECT_EQ(Hero()->parameterPlayer.numberShot, shots + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, AimWhileInFlightTest,
+                         ::testing::Values(AimAgainCase{6, "JokersDetonation", true},
+                                           AimAgainCase{7, "IronMansBoost", true},
+                                           AimAgainCase{8, "WolfsBurst", true},
+                                           AimAgainCase{20, "AquamanWithoutSkill", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
