@@ -58,6 +58,11 @@ void BirdUnit::UpdateState(float dt, float globalSpeed) {
         OnDestroyBird();
 }
 
+engine::Vec2 BirdUnit::FlightVelocity() const {
+    const float speed = speedFly * BirdsSpawnManager::globalSpeed;
+    return {isFacingRight ? speed : -speed, isUp ? speedFlyUp : -speedFlyUp};
+}
+
 void BirdUnit::OnCollisionWeapon() {
     if (isDie) return;
     if (boxCol) boxCol->SetEnabled(false);
