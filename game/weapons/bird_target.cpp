@@ -14,6 +14,7 @@ BirdTarget* BirdTarget::Of(const engine::Collider& collider) {
 
 void BirdsInBox(engine::Scene& scene, const engine::Aabb& box, std::vector<BirdSighting>& out) {
     out.clear();
+    // Kept between calls: a shooter asks every frame, and this allocates only once.
     static thread_local std::vector<engine::Collider*> found;
     engine::PhysicsScene::Of(scene).world.OverlapAabb(box, found, engine::kAllLayers,
                                                       engine::QueryTriggers::Collide);
