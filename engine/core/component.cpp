@@ -50,5 +50,8 @@ Input& Component::input() {
 Random& Component::random() {
     return Engine::Current().random;
 }
+Random& Component::audioRandom() {
+    return Engine::Current().audioRandom;
+}
 
 }  // namespace engine

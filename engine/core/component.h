@@ -49,6 +49,8 @@ class Component {
     static const Time& time();
     static Input& input();
     static Random& random();
+    // The stream for what is only heard (Engine::audioRandom).
+    static Random& audioRandom();
 
   private:
     friend class Object;

@@ -11,7 +11,9 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
-    : random(seed), clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+    : random(seed),
+      audioRandom(AudioSeed(seed)),
+      clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
     startReal_ = clock_->Now();
     scenes_ = std::make_unique<SceneManager>(&sequenceClock_);
     previous_ = g_current;
@@ -34,6 +36,16 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return g_current != nullptr;
+}
+
+void Engine::Seed(uint64_t seed) {
+    random.Seed(seed);
+    audioRandom.Seed(AudioSeed(seed));
+}
+
+uint64_t Engine::AudioSeed(uint64_t seed) {
+    // Another start point of the same generator, so the two streams never run in step.
+    return seed ^ 0xA5D10A5D10A5D10Aull;
 }
 
 void Engine::BeginFrame(float realDelta) {

@@ -24,9 +24,16 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
+    // Seeds the simulation's stream with `seed` and the audio stream from it.
+    void Seed(uint64_t seed);
+    static uint64_t AudioSeed(uint64_t seed);
+
     Time time;
     Input input;
     Random random;
+    // What is only heard (which variant of a sound, which music track) draws from its own
+    // stream, so that a sound played or skipped never moves the simulation's draws.
+    Random audioRandom;
     TemplateRegistry templates;
     SceneManager& scenes() { return *scenes_; }
     Clock& clock() { return *clock_; }

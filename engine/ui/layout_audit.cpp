@@ -231,6 +231,15 @@ class Auditor {
                                       s.x / o_.pixelsPerPoint, s.y / o_.pixelsPerPoint,
                                       o_.minTouchPoints, o_.minTouchPoints));
         }
+        for (const TouchArea* a : shown) {
+            if (IsBackdrop(*a)) continue;
+            for (const LayoutOverlay& over : o_.overlays) {
+                UiRect both = a->shown.Intersect(Normalized(over.area));
+                if (Empty(both, o_.tolerancePixels)) continue;
+                Add(a->target, "touch target is under " + over.name +
+                                   Format(" by %.0fx%.0f px", both.size().x, both.size().y));
+            }
+        }
         for (size_t i = 0; i < shown.size(); ++i) {
             if (IsBackdrop(*shown[i])) continue;
             for (size_t j = i + 1; j < shown.size(); ++j) {

@@ -2,8 +2,8 @@
 // see as broken, one line per fault: a text wider or taller than its box, a widget (a text or
 // a touch target) outside the window or its safe area, two touch targets that overlap, a touch
 // target smaller than a fingertip, a text hidden in good part under a solid image or another
-// text drawn after it. Depends on the canvases' items and a backend to measure
-// text with; draws nothing.
+// text drawn after it, a touch target under something drawn over the layer. Depends on the
+// canvases' items and a backend to measure text with; draws nothing.
 #pragma once
 
 #include <string>
@@ -14,6 +14,12 @@
 
 namespace engine {
 
+// Something drawn over the audited layer at times (a pop-up's bubble), in pixels.
+struct LayoutOverlay {
+    std::string name;
+    UiRect area;
+};
+
 struct LayoutAuditOptions {
     Vec2 screen{1280.0f, 720.0f};                      // pixels
     UiRect safeArea{{0.0f, 0.0f}, {1280.0f, 720.0f}};  // pixels; the window without cut-outs
@@ -23,6 +29,8 @@ struct LayoutAuditOptions {
     // the aiming surface); it overlaps everything on purpose.
     float backdropShare = 0.8f;
     float tolerancePixels = 1.5f;
+    // No touch target may lie under one of these.
+    std::vector<LayoutOverlay> overlays;
 };
 
 struct LayoutFault {

@@ -58,6 +58,11 @@ void BirdUnit::UpdateState(float dt, float globalSpeed) {
         OnDestroyBird();
 }
 
+engine::Vec2 BirdUnit::FlightVelocity() const {
+    const float speed = speedFly * BirdsSpawnManager::globalSpeed;
+    return {isFacingRight ? speed : -speed, isUp ? speedFlyUp : -speedFlyUp};
+}
+
 void BirdUnit::OnCollisionWeapon() {
     if (isDie) return;
     if (boxCol) boxCol->SetEnabled(false);
@@ -66,7 +71,7 @@ void BirdUnit::OnCollisionWeapon() {
     Play(dieAnim, false);
     if (objFx) objFx->SetActive(true);
     StartSequence(DieAfter());
-    CurrentDuelFeedback().PlaySound(random().Range(0, 2) == 0 ? "BirdDie1" : "BirdDie2");
+    CurrentDuelFeedback().PlaySound(audioRandom().Range(0, 2) == 0 ? "BirdDie1" : "BirdDie2");
     if (DataManager::instance && DataManager::instance->userProfile)
         DataManager::instance->userProfile->AddQuantityDaiyQuest(
             static_cast<int>(DailyQuestTypeId::AMOUNT_KILL_BIRD), 1);

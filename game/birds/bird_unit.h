@@ -58,6 +58,7 @@ class BirdUnit : public engine::Component, public BirdTarget {
     // One frame of flight (nothing while dead); `dt` is the frame's game time.
     void UpdateState(float dt, float globalSpeed);
     void OnCollisionWeapon() override;
+    engine::Vec2 FlightVelocity() const override;
     // Marks it dead, takes it off the spawner's list and puts it back in its pool.
     void OnDestroyBird();
 

@@ -17,6 +17,7 @@
 #include "game/hub/game_catalogues.h"
 #include "game/weapons/ballistic_speed.h"
 #include "game/weapons/weapon_launch.h"
+#include "game/weapons/weapon_skill.h"
 
 namespace parabola {
 
@@ -28,6 +29,11 @@ void IntroPlayerBirdState::StartState() {
 void AutopilotIntroPlayerBirdState::StartState() {
     AutopilotIntroState::StartState();
     PlayVoiceIntro();
+}
+
+bool PreparePlayerBirdState::PressStartsPull() const {
+    const engine::Scene* scene = playerController->gameObject()->scene();
+    return !scene || !AwaitsSkillTap(*playerController, *scene);
 }
 
 void ShotPlayerBirdState::StartState() {

@@ -26,8 +26,13 @@ class AutopilotIntroPlayerBirdState : public AutopilotIntroState {
     void StartState() override;
 };
 
-// The duel's aiming, the weapon held in the hand while it aims.
-class PreparePlayerBirdState : public PrepareShotPlayerState {};
+// The duel's aiming, the weapon held in the hand while it aims. The hero aims again while its
+// last shot still flies: while that shot's skill waits for its tap, a press is that tap (it
+// starts the skill on release) and no pull.
+class PreparePlayerBirdState : public PrepareShotPlayerState {
+  public:
+    bool PressStartsPull() const override;
+};
 
 // Aiming without a pointer (the developer's autopilot): it leads the nearest bird.
 class AutopilotPreparePlayerBirdState : public PreparePlayerBirdState {

@@ -155,6 +155,7 @@ void BuildGroup(Object* group, const BirdHudLayout& L, BirdHudView& v, UIInGameB
                   theme::kText, {Color::Hex(0x7FE0FF), Color::Hex(0xFFFFFF), Color::Hex(0x2BA3D9)});
     clock.text->text = "01:00";
     v.btPause = PauseButton(group, L.pausePos);
+    v.btPause->navigable = false;  // for the pointer, as in a duel: mid-hunt the keys aim and fire
     v.txtTime = clock.text;
     v.txtBirdDie = kills.text;
     v.txtCoin = coin.text;

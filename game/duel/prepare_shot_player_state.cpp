@@ -122,7 +122,7 @@ void PrepareShotPlayerState::UpdateState() {
     const bool chatOpen = root && root->isOpenChat;
     if (UpdateKeyAim(input, chatOpen)) return;
     if (input.GetPointerDown() && !isPause && !chatOpen && !isDoingDrag && isNonClickBtChat() &&
-        isNonClickBtPause())
+        isNonClickBtPause() && PressStartsPull())
         isDoingDrag = true;
     if (input.GetPointer() && !isPause && !chatOpen && isDoingDrag) {
         PrepareArrow();

@@ -63,6 +63,9 @@ class PrepareShotPlayerState : public State {
     virtual void PauseGame();
     virtual void ResumeGame();
 
+    // Whether a press on the screen now starts a pull (the hunt keeps it for a skill's tap).
+    virtual bool PressStartsPull() const { return true; }
+
     bool isNonClickBtPause() const;
     bool isNonClickBtChat() const;
     // The tutorial match's guide: green dots along the ideal shot; the read-out turns green

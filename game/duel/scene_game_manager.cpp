@@ -41,7 +41,8 @@ void SceneGameManager::Start() {
         hub->totalCoinGainInGame(0);
         hub->BirdOrAppleInMatch = 0;
     }
-    CurrentDuelFeedback().PlayMusic(random().Range(0, 2) == 0 ? "GamePlay" : "GamePlay2", 0.3f);
+    CurrentDuelFeedback().PlayMusic(audioRandom().Range(0, 2) == 0 ? "GamePlay" : "GamePlay2",
+                                    0.3f);
     AnalyticsHelper::LogScreen(StringHelper::ANALYTICS_SCENE_INGAME);
 }
 

@@ -1,5 +1,7 @@
 #include "game/effects/score_bubble.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/templates.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/ui_screen.h"
 #include "game/foundation/data_config.h"
 #include "game/hub/data_manager.h"
+#include "game/ui/fit_canvas.h"
 
 namespace parabola {
 
@@ -34,12 +37,10 @@ void ScoreBubble::Init(CameraComponent* uiCam, Vec2 position) {
     canvasScale = o->GetComponent<CanvasScaler>();
     if (canvas) canvas->renderCamera = uiCam;
     const Vec2 screen = UiScreen::Size();
-    const bool landscape = screen.y <= 0.0f || screen.x / screen.y > 1.0f;
-    if (canvasScale) {
-        canvasScale->referenceResolution =
-            landscape ? DataConfig::vectorResolutionLanscape : DataConfig::vectorResolutionPortrait;
-        canvasScale->matchWidthOrHeight = landscape ? 0.0f : 1.0f;
-    }
+    const float ratio = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+    // Scaled as the result layer it mostly floats over, so that on any screen it keeps its
+    // size against that layer's buttons.
+    FitWholeLayout(o, ratio, ratio > 1.0f);
     if (transformChild) {
         // The point is in pixels; the bubble sits in canvas units from the top left corner.
         const float scale = canvasScale ? canvasScale->ScaleFactor(screen) : 1.0f;
@@ -48,6 +49,18 @@ void ScoreBubble::Init(CameraComponent* uiCam, Vec2 position) {
     }
     if (animationc) animationc->SetTrigger(kScoreBubbleClip);
     isInit = true;
+}
+
+UiRect ScoreBubble::ScreenArea() const {
+    if (!transformChild) return {};
+    const UiRect box = transformChild->rect;
+    const Vec2 rise{0.0f, -kRise};
+    const UiRect a = transformChild->toScreen.Apply(box);
+    const UiRect b = transformChild->toScreen.Apply(UiRect{box.min + rise, box.max + rise});
+    return {{std::min({a.min.x, a.max.x, b.min.x, b.max.x}),
+             std::min({a.min.y, a.max.y, b.min.y, b.max.y})},
+            {std::max({a.min.x, a.max.x, b.min.x, b.max.x}),
+             std::max({a.min.y, a.max.y, b.min.y, b.max.y})}};
 }
 
 void ScoreBubble::Update() {
@@ -106,7 +119,8 @@ Object* BuildScoreBubble(Scene& scene) {
     using P = UiAnimTrack::Property;
     UiAnimClip clip{kScoreBubbleClip, 2.0f, {}};
     clip.tracks.push_back({body, P::Scale, {0.6f, 0.6f}, {1, 1}, 0.0f, 0.2f, UiEase::OutBack});
-    clip.tracks.push_back({body, P::Position, {0, 0}, {0, -40}, 0.0f, 2.0f, UiEase::OutCubic});
+    clip.tracks.push_back(
+        {body, P::Position, {0, 0}, {0, -ScoreBubble::kRise}, 0.0f, 2.0f, UiEase::OutCubic});
     clip.tracks.push_back({body, P::Alpha, {1, 1}, {0, 0}, 1.5f, 2.0f, UiEase::Linear});
     anim->AddClip(clip, kScoreBubbleClip);
     bubble->animationc = anim;

@@ -52,6 +52,11 @@ class ScoreBubble : public engine::Component {
     // moves the bubble to position (keeping its depth), then starts its animation.
     void Init(engine::CameraComponent* uiCam, engine::Vec2 position);
 
+    // The pixels the bubble covers over its life, its box and its rise (as last laid out).
+    engine::UiRect ScreenArea() const;
+    // How far the bubble rises over its life, in canvas units.
+    static constexpr float kRise = 40.0f;
+
   protected:
     void Update() override;
 };

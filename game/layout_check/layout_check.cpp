@@ -11,12 +11,16 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/layout_audit.h"
 #include "engine/ui/ui_screen.h"
+#include "game/effects/score_bubble.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/data_manager.h"
 #include "game/modes/duel_scene.h"
 #include "game/profile/player_pref_manager.h"
 #include "game/profile/pref_keys.h"
+#include "game/progression/achivement_icon.h"
+#include "game/progression/ui_popup_achivement.h"
+#include "game/ui/popup_anchor.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_canvas_key.h"
 
@@ -27,6 +31,7 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kSettleFrames = 100;       // open animations are over
 constexpr int kDuelFrames = 60 * 8;      // the intro is over and the local duelist aims
 constexpr float kCellLongSide = 480.0f;  // pixels of a contact sheet cell's longer side
+constexpr int kBubbleGrowFrames = 15;    // an achievement bubble has popped in
 
 struct Shot {
     std::string name;
@@ -55,6 +60,20 @@ void OpenLayer(engine::Engine& engine, UICanvasKey key) {
     if (DataManager::instance) DataManager::instance->fisrtLayer = static_cast<int>(key);
     LoadNow(engine, kSceneLobby);
     Step(engine, kSettleFrames);
+}
+
+// A layer that offers achievement bubbles a spot shows one there, as the match's pop-up places
+// it, grown to its full size; nullptr for other layers.
+ScoreBubble* ShowSampleBubble(engine::Engine& engine, AbsUICanvas* layer) {
+    auto* anchor = dynamic_cast<PopUpAnchor*>(layer);
+    engine::Object* spot = anchor ? anchor->GetPositionShowPopUp() : nullptr;
+    if (!spot) return nullptr;
+    UICanvasController* layers = UICanvasController::Instance();
+    ScoreBubble* bubble =
+        ScoreBubble::Bubbling(layers ? layers->uiCamera : nullptr, AchivementIcon(0), "Seasoned 1",
+                              "+ 20 coins", UIPopUpAchivement::SpotOnScreen(spot));
+    Step(engine, kBubbleGrowFrames);
+    return bubble;
 }
 
 void DrawLabel(engine::RenderBackend& backend, const std::string& label) {
@@ -130,9 +149,12 @@ LayoutCheckResult RunLayoutCheck(engine::Engine& engine, const std::filesystem::
         audit.pixelsPerPoint = size.pixelsPerPoint;
         for (const Shot& shot : shots) {
             OpenLayer(engine, shot.key);
-            renderer.Render(engine.scenes(), *backend);
             UICanvasController* layers = UICanvasController::Instance();
             AbsUICanvas* layer = layers ? layers->GetLayer(shot.key) : nullptr;
+            ScoreBubble* bubble = ShowSampleBubble(engine, layer);
+            renderer.Render(engine.scenes(), *backend);
+            audit.overlays.clear();
+            if (bubble) audit.overlays.push_back({"an achievement bubble", bubble->ScreenArea()});
             const std::string where = shape + " " + shot.name;
             if (!layer) {
                 result.faults.push_back(where + ": the layer did not open");
@@ -142,6 +164,7 @@ LayoutCheckResult RunLayoutCheck(engine::Engine& engine, const std::filesystem::
                      engine::AuditLayout(layer->gameObject(), *backend, audit))
                     result.faults.push_back(where + " " + fault.widget + ": " + fault.problem);
             }
+            if (bubble) bubble->gameObject()->scene()->Destroy(bubble->gameObject());
             DrawLabel(*backend, shot.name);
             sheet.Add(backend->ReadPixels());
             backend->EndFrame();

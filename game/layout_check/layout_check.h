@@ -1,7 +1,8 @@
 // The layout check (a developer tool): opens every registered layer template, and the duel
-// HUD in a duel, on each window shape the game must serve, audits what each layer laid out and
-// saves a contact sheet per window size. Builds on the game's scenes and the layer manager;
-// the game's scenes and templates must be registered in the engine.
+// HUD in a duel, on each window shape the game must serve, audits what each layer laid out (a
+// layer with a spot for achievement bubbles shows one there, which must cover none of its
+// buttons) and saves a contact sheet per window size. Builds on the game's scenes and the layer
+// manager; the game's scenes and templates must be registered in the engine.
 #pragma once
 
 #include <cstdio>

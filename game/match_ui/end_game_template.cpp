@@ -226,8 +226,10 @@ EndGameView* BuildView(Object* root, const std::string& name, const ResultLayout
     RT(glow)->Place({0.5f, 1}, {0, -24}, {L.hero.size.x * 0.8f, 90}, {0.5f, 1});
     v->showcaseParent = ui::MakeRect(stage->gameObject(), "Hero")->gameObject();
     RT(v->showcaseParent)->Stretch({40, 70}, {40, 62});
+    // Achievement bubbles float over the hero's feet, where the layer has no button in either
+    // orientation (portrait keeps Save replay in the stage's top corner).
     v->positionPopUp = ui::MakeRect(stage->gameObject(), "PositionPopUp")->gameObject();
-    RT(v->positionPopUp)->Place({0.5f, 0}, {0, 60}, {10, 10});
+    RT(v->positionPopUp)->Place({0.5f, 1}, {0, -70}, {10, 10});
 
     Image* info = ui::MakePanel(o, "Info", Color::Hex(0x24315A, 252), theme::kPanelRadius);
     Put(info, L.info);

@@ -73,12 +73,20 @@ void UIPopUpAchivement::OnEndGame(bool, int) {
 }
 
 engine::Object* UIPopUpAchivement::PositionShow() const {
-    if (isEndGame)
-        if (UICanvasController* layers = UICanvasController::Instance())
-            if (auto* anchor =
-                    dynamic_cast<PopUpAnchor*>(layers->GetLayer(UICanvasKey::END_GAME_PANEL)))
-                if (engine::Object* spot = anchor->GetPositionShowPopUp()) return spot;
+    // The result's own spot whenever it is up: a duel's end announces itself (isEndGame), a
+    // hunt's goes straight to its result.
+    if (UICanvasController* layers = UICanvasController::Instance())
+        if (auto* anchor =
+                dynamic_cast<PopUpAnchor*>(layers->GetLayer(UICanvasKey::END_GAME_PANEL)))
+            if (engine::Object* spot = anchor->GetPositionShowPopUp()) return spot;
     return defaultPosition;
+}
+
+engine::Vec2 UIPopUpAchivement::SpotOnScreen(engine::Object* spot) {
+    auto* rt = spot ? spot->GetComponent<engine::RectTransform>() : nullptr;
+    if (auto* canvas = spot ? spot->GetComponentInParent<engine::Canvas>() : nullptr)
+        canvas->rootCanvas()->Layout(engine::UiScreen::Size());
+    return rt ? rt->screenRect().center() : engine::Vec2{};
 }
 
 engine::Sequence UIPopUpAchivement::ShowPopUp() {
@@ -89,18 +97,12 @@ engine::Sequence UIPopUpAchivement::ShowPopUp() {
         const AchivementShopData* data =
             dataGlobal && dataGlobal->dataShop ? dataGlobal->dataShop->GetAchivement(id) : nullptr;
         const int bonus = data ? data->coinBonus : 0;
-        engine::Object* spot = PositionShow();
-
-        auto* rt = spot ? spot->GetComponent<engine::RectTransform>() : nullptr;
-        // Layouts run when canvases draw; a run that draws no frame still needs the spot.
-        if (auto* canvas = spot ? spot->GetComponentInParent<engine::Canvas>() : nullptr)
-            canvas->rootCanvas()->Layout(engine::UiScreen::Size());
+        const engine::Vec2 at = SpotOnScreen(PositionShow());
         UICanvasController* layers = UICanvasController::Instance();
         ScoreBubble::Bubbling(
             layers ? layers->uiCamera : nullptr, AchivementIcon(DataConfig::mapIdAchivement[id]),
             data ? data->nameItem : "Achievement",
-            bonus > 0 ? "+ " + std::to_string(bonus) + " coins" : "Achievement earned",
-            rt ? rt->screenRect().center() : engine::Vec2{});
+            bonus > 0 ? "+ " + std::to_string(bonus) + " coins" : "Achievement earned", at);
         co_await engine::Wait{2.0f};
         listQueue.pop_front();
     }

@@ -79,7 +79,7 @@ void AudioAssistant::Shot(std::string_view clip) {
     if (!sound || sound->clips.empty()) return;
     if (std::find(mixBuffer.begin(), mixBuffer.end(), clip) != mixBuffer.end()) return;
     mixBuffer.emplace_back(clip);
-    int pick = engine::Engine::Current().random.Range(0, int(sound->clips.size()));
+    int pick = engine::Engine::Current().audioRandom.Range(0, int(sound->clips.size()));
     self->sfx->PlayOneShot(sound->clips[size_t(pick)], 1.0f);
 }
 
@@ -129,7 +129,7 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
             return;
         }
         currentTrack = trackName;
-        const MusicTrack* chosen = named[size_t(random().Range(0, int(named.size())))];
+        const MusicTrack* chosen = named[size_t(audioRandom().Range(0, int(named.size())))];
         picked = chosen->track;
         if (!picked && pending_.valid()) {
             // Still being built: it starts when it is in.

@@ -49,7 +49,7 @@ HeadlessDuelResult PlayHeadlessDuel(engine::Engine& engine, const HeadlessDuel& 
                                     const std::function<bool()>& stopRequested,
                                     const std::function<void(engine::Engine&, float)>& stepFrame) {
     HeadlessDuelResult result;
-    engine.random.Seed(duel.seed);
+    engine.Seed(duel.seed);  // the sound stream too, so each duel plays as its line alone
     StartRecordsAt(CurrentMatchRecords(), duel.wins);
     SetPendingDuelLaunch(DuelLaunch{duel.typeMode, duel.heroMine, duel.heroOther});
     if (DataManager::instance) {

@@ -171,7 +171,7 @@ SoakResult RunSoak(engine::Engine& engine, const SoakOptions& options) {
         bool ended = false;
         bool stopped = false;
         if (options.birds) {
-            engine.random.Seed(m.seed);
+            engine.Seed(m.seed);
             StartRecordsAt(CurrentMatchRecords(), m.wins);
             SetPendingBirdsHero(m.hero);
             engine.scenes().LoadScene(std::string(kSceneBirds));

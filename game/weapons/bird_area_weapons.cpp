@@ -1,5 +1,7 @@
 #include "game/weapons/bird_area_weapons.h"
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "game/weapons/mid_air_publics.h"
 #include "game/weapons/weapon_duelist.h"
@@ -23,6 +25,22 @@ void VenomWeaponBirdController::ColliderFlatForm(const engine::ContactInfo&) {
     if (blast.boxTrigger) blast.boxTrigger->SetEnabled(true);
     ShowFx();
     CountHideWeapon();
+}
+
+float VenomWeaponBirdController::MeetingX(const BirdSighting& bird, engine::Vec2 toBird) const {
+    const float fall = speedDive > 0.0f ? -toBird.y / speedDive : 0.0f;
+    return bird.Centre().x + bird.velocity.x * fall;
+}
+
+bool VenomWeaponBirdController::SkillFaces(const BirdSighting& bird, engine::Vec2 toBird) const {
+    if (toBird.y >= 0.0f) return false;
+    const float halfWidth = (bird.body.max.x - bird.body.min.x) * 0.5f;
+    return std::fabs(MeetingX(bird, toBird) - transform().position().x) < halfWidth;
+}
+
+void VenomWeaponBirdController::SightBird(const BirdSighting& bird) {
+    ExplosiveBirdWeapon::SightBird(bird);
+    posPlayerCompetitor.x = MeetingX(bird, bird.Centre() - transform().position());
 }
 
 // Thor.

@@ -68,14 +68,38 @@ class ExplosiveBirdWeapon : public BirdWeapon<Duel> {
 
 class BatManWeaponBridController : public ExplosiveBirdWeapon<BatManWeaponController> {};
 class HarlyQueenWeaponBirdController : public ExplosiveBirdWeapon<HarlyQueenWeaponController> {};
-// The boost still answers a tap.
-class IronManWeaponBridController : public ExplosiveBirdWeapon<IronManWeaponController> {};
+// The boost still answers a tap; played by itself, the rocket boosts at a bird close to its
+// heading.
+class IronManWeaponBridController : public ExplosiveBirdWeapon<IronManWeaponController> {
+  protected:
+    bool SkillFaces(const BirdSighting&, engine::Vec2 toBird) const override {
+        return WithinDegrees(Heading(), toBird, kBoostCone);
+    }
 
-// The dive still answers a tap. Landed, the splash keeps its area open until it hides: a bird
-// flying into it opens it as a first bird would.
+  private:
+    static constexpr float kBoostCone = 20.0f;  // degrees either side of the heading
+};
+
+// The dive still answers a tap; played by itself, the glob dives when a bird below it will be
+// under it as the dive reaches the bird's height (the duel's near test against that point).
+// Landed, the splash keeps its area open until it hides: a bird flying into it opens it as a
+// first bird would.
 class VenomWeaponBirdController : public ExplosiveBirdWeapon<VenomWeaponController> {
   public:
     void ColliderFlatForm(const engine::ContactInfo& contact) override;
+    // The duel's dive also asks whether it would catch the opponent, whom a hunt has not: here
+    // the sighted bird's meeting point already says where the dive meets it.
+    void ActiveWeaponOnTarget() override {
+        if (NearTest()) ActiveWeapon();
+    }
+
+  protected:
+    bool SkillFaces(const BirdSighting& bird, engine::Vec2 toBird) const override;
+    void SightBird(const BirdSighting& bird) override;
+
+  private:
+    // Where the bird will be, across, when a dive from here reaches its height.
+    float MeetingX(const BirdSighting& bird, engine::Vec2 toBird) const;
 };
 
 // The tap detonates the bomb in the air: every bird in the big area is told. A landing shows the

@@ -46,6 +46,9 @@ class RayBirdWeapon : public BirdWeapon<Duel> {
         }
     }
 
+  protected:
+    bool TapStartsSkill() const override { return false; }
+
   private:
     void Burst() {
         this->StopBody();

@@ -11,32 +11,52 @@
 
 namespace parabola {
 
-// The Wolf parent: the plain pattern, and its claws' end puts it away at once.
+// The Wolf parent: the plain pattern, and its claws' end puts it away at once. Played by
+// itself, it bursts near a bird that its claws' fan points at.
 class WolfWeaponBirdController : public PlainBirdWeapon<WolfWeaponController> {
   public:
     void FinshFire() override;
 
   protected:
     void AllChildrenEnded() override;
+    bool SkillFaces(const BirdSighting&, engine::Vec2 toBird) const override {
+        return WithinDegrees(Heading(), toBird, kClawsCone);
+    }
+
+  private:
+    static constexpr float kClawsCone = 20.0f;  // the fan's 15 degrees and a margin
 };
 
 // Flies and turns along its flight only.
 class FlashWeaponBirdController : public PlainBirdWeapon<FlashWeaponController> {
   public:
     void Tick() override { WeaponController::Tick(); }
+
+  protected:
+    bool TapStartsSkill() const override { return false; }
 };
 
 // The card comes to rest where it meets a bird or a platform and hides 2 s later; after the
-// burst it waits, hidden, for its fifth card.
+// burst it waits, hidden, for its fifth card. The duel's computer never bursts it; played by
+// itself in the hunt it bursts within the on-target distance of a bird below it, where the
+// cards fan downwards.
 class TfWeaponBirdController : public BirdWeapon<TfWeaponController> {
   public:
     void TriggerEnter(engine::Collider& self, engine::Collider& other) override;
     void ColliderBirds(engine::Collider& bird) override;
     void ColliderFlatForm(const engine::ContactInfo& contact) override;
     void FinshFire() override;
+    void GetInfoCompetitorOnTarget() override { DrawOnTargetDistance(); }
+    void ActiveWeaponOnTarget() override {
+        if (NearTest()) ActiveWeapon();
+    }
 
   protected:
     void AllChildrenEnded() override;
+    bool WindowsStartSkill() const override { return true; }
+    bool SkillFaces(const BirdSighting&, engine::Vec2 toBird) const override {
+        return toBird.y < 0.0f;
+    }
 };
 
 // No skill: the ball flies, and stops at the first bird or platform with its explosion.
@@ -53,6 +73,7 @@ class CellWeaponBirdController : public BirdWeapon<CellWeaponController> {
   protected:
     // Armed as a split weapon, without the computer's check loop.
     void OnLaunched() override { SplitWeaponController::OnLaunched(); }
+    bool TapStartsSkill() const override { return false; }
 };
 
 // A child in the hunt: the first bird it meets is told and the child vanishes at once; a

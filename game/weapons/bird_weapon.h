@@ -5,6 +5,11 @@
 // no hit events of their own and never move the camera.
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/physics/collider.h"
@@ -12,6 +17,7 @@
 #include "game/foundation/string_helper.h"
 #include "game/weapons/bird_target.h"
 #include "game/weapons/weapon_controller.h"
+#include "game/weapons/weapon_skill.h"
 
 namespace parabola {
 
@@ -52,7 +58,44 @@ class BirdWeapon : public WithTriggerEnter<Duel> {
         this->CountHideWeapon();
     }
 
+    // The hunt has no opponent to gather: a shooter that plays by itself checks its skill
+    // against the birds instead, every frame (ActionActiveAI).
+    void GetInfoCompetitor() override {}
+    // The computer's on-target rule of the hero, with the nearest bird the skill faces in the
+    // opponent's place. The windows are drawn once per shot, at its first check.
+    void ActionActiveAI() override {
+        if constexpr (std::derived_from<Duel, SkillWeaponController>) {
+            if (!this->isCheckActive || !this->WindowsStartSkill()) return;
+            if (windowsDrawnFor_ != this->frameFired) {
+                windowsDrawnFor_ = this->frameFired;
+                this->GetInfoCompetitorOnTarget();
+            }
+            BirdSighting bird;
+            if (!NearestBirdFaced(bird)) return;
+            SightBird(bird);
+            this->ActiveWeaponOnTarget();
+        }
+    }
+
   protected:
+    // Whether the skill, started now, goes towards a bird that far from the weapon: an area
+    // around the weapon reaches every way.
+    virtual bool SkillFaces(const BirdSighting& /*bird*/, engine::Vec2 /*toBird*/) const {
+        return true;
+    }
+    // The bird takes the opponent's place in the windows' tests: its centre for the opponent's
+    // position, its body widened by rangerBonusY for the height window.
+    virtual void SightBird(const BirdSighting& bird) {
+        this->posPlayerCompetitor = bird.Centre();
+        this->ableAttackMinY = bird.body.min.y - this->rangerBonusY;
+        this->ableAttackMaxY = bird.body.max.y + this->rangerBonusY;
+    }
+    // The weapon's way now (its velocity; zero when it has none).
+    engine::Vec2 Heading() const {
+        return this->rig2d && this->rig2d->body() ? this->rig2d->body()->Velocity()
+                                                  : engine::Vec2{};
+    }
+
     void OnTriggerEnter2D(engine::Collider& self, engine::Collider& other) override {
         this->TriggerEnter(self, other);
     }
@@ -64,6 +107,30 @@ class BirdWeapon : public WithTriggerEnter<Duel> {
     bool FlyingBodyMet(const engine::Collider& self) const {
         return this->isFire && !this->isStop && &self == this->boxCollider2d && self.IsEnabled();
     }
+
+  private:
+    // Birds farther than this from the weapon, either way, are never checked.
+    static constexpr float kSightRange = 8.0f;
+
+    bool NearestBirdFaced(BirdSighting& out) {
+        engine::Scene* scene = this->gameObject()->scene();
+        if (!scene) return false;
+        const engine::Vec2 at = this->transform().position();
+        const engine::Vec2 reach{kSightRange, kSightRange};
+        BirdsInBox(*scene, {at - reach, at + reach}, birds_);
+        float best = -1.0f;
+        for (const BirdSighting& b : birds_) {
+            const engine::Vec2 to = b.Centre() - at;
+            const float d = to.Length();
+            if (!SkillFaces(b, to) || (best >= 0.0f && d >= best)) continue;
+            best = d;
+            out = b;
+        }
+        return best >= 0.0f;
+    }
+
+    int64_t windowsDrawnFor_ = -1;
+    std::vector<BirdSighting> birds_;
 };
 
 // The plain pattern: one bird per shot, the weapon vanishes at that bird; on a platform it
@@ -91,6 +158,13 @@ class PlainBirdWeapon : public BirdWeapon<Duel> {
         this->DisableWeapone();
     }
 };
+
+// Whether `to` lies within `degrees` of the way `way` points (never for a zero vector).
+inline bool WithinDegrees(engine::Vec2 way, engine::Vec2 to, float degrees) {
+    const float lengths = way.Length() * to.Length();
+    if (!(lengths > 0.0f)) return false;
+    return (way.x * to.x + way.y * to.y) / lengths >= std::cos(degrees * engine::kDeg2Rad);
+}
 
 // Keeps an area open through the next physics step, so that every bird inside it in that step
 // enters it, then closes it.

@@ -22,13 +22,27 @@ class DeadpoolWeaponBirdController : public PlainBirdWeapon<DeadpoolWeaponContro
 class GrootWeaponBirdController : public PlainBirdWeapon<GrootWeaponController> {};
 // Reverse and lift still answer a tap.
 class CaptainWeaponBridController : public PlainBirdWeapon<CaptainWeaponController> {};
-// The dash still answers a tap.
-class BlackPantherWeaponBirdController : public PlainBirdWeapon<BlackPantherWeaponController> {};
+// The dash still answers a tap. Played by itself, the fang dashes at a bird ahead of it once
+// it has come down into the bird's height, within the dash's reach.
+class BlackPantherWeaponBirdController : public PlainBirdWeapon<BlackPantherWeaponController> {
+  protected:
+    bool SkillFaces(const BirdSighting&, engine::Vec2 toBird) const override {
+        return toBird.x * Heading().x > 0.0f;
+    }
+    void SightBird(const BirdSighting& bird) override {
+        PlainBirdWeapon::SightBird(bird);
+        posYMin = bird.body.min.y;
+        posYActiveSKill = bird.body.max.y;
+    }
+};
 
 // No skill in the hunt: the trident flies as a plain projectile and ignores taps.
 class AquamanWeaponBirdController : public PlainBirdWeapon<AquamanWeaponController> {
   public:
     void Tick() override { WeaponController::Tick(); }
+
+  protected:
+    bool TapStartsSkill() const override { return false; }
 };
 
 }  // namespace parabola

@@ -67,6 +67,15 @@ void SkillWeaponController::OnLaunched() {
     if (isAI && HasAiHook()) GetInfoCompetitor();
 }
 
+bool AwaitsSkillTap(const WeaponDuelist& shooter, const engine::Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+        const auto* weapon = o->GetComponent<SkillWeaponController>();
+        if (weapon && weapon->playerController == &shooter && weapon->AwaitsSkillTap()) return true;
+    }
+    return false;
+}
+
 bool SkillWeaponController::SkillTapped() const {
     // The release that ends the aiming drag falls in the frame of the launch: it is no tap.
     return input().GetPointerUp() && time().frameCount != frameFired;

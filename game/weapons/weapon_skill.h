@@ -17,6 +17,10 @@
 
 #include "game/weapons/weapon_controller.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace parabola {
 
 class SkillWeaponController : public WeaponController {
@@ -25,6 +29,11 @@ class SkillWeaponController : public WeaponController {
 
     // The skill; it runs at most once per shot.
     virtual void ActiveWeapon() = 0;
+
+    // In flight with its skill armed for a tap: the next release on the screen starts it.
+    bool AwaitsSkillTap() const {
+        return isCheckActive && !isAI && isFire && !isStop && !isEnded && TapStartsSkill();
+    }
 
     // Flight, then a tap (not the aiming release), then the computer's windows.
     void Tick() override;
@@ -58,5 +67,9 @@ class SkillWeaponController : public WeaponController {
     void OnLaunched() override;
     void OnStopped() override { isCheckActive = false; }
 };
+
+// Whether a projectile of `shooter` in `scene` awaits the tap that starts its skill: a press on
+// the screen then belongs to that skill, not to a new aim.
+bool AwaitsSkillTap(const WeaponDuelist& shooter, const engine::Scene& scene);
 
 }  // namespace parabola

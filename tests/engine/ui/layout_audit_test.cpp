@@ -114,6 +114,19 @@ TEST_F(LayoutAuditTest, OverlappingTouchTargetsAreNamedTogether) {
         << Lines(faults);
 }
 
+TEST_F(LayoutAuditTest, TouchTargetsUnderSomethingDrawnOverTheLayerAreNamed) {
+    ButtonAt({0, 0}, {1280, 720}, "Backdrop");  // meant to lie under everything
+    ButtonAt({100, 100}, {200, 80}, "Covered");
+    ButtonAt({100, 400}, {200, 80}, "Clear");
+    ButtonAt({400, 100}, {200, 80}, "Touching");  // meets the bubble's edge only
+    options.overlays = {{"the bubble", {{250, 60}, {400, 160}}}};
+    std::vector<LayoutFault> faults = Audit();
+    ASSERT_EQ(faults.size(), 1u) << Lines(faults);
+    EXPECT_EQ(faults[0].widget, "Layer/Covered");
+    EXPECT_NE(faults[0].problem.find("under the bubble by 50x60"), std::string::npos)
+        << Lines(faults);
+}
+
 TEST_F(LayoutAuditTest, ALabelInsideItsButtonIsOneTarget) {
     Button* b = ButtonAt({100, 100}, {200, 80}, "Play");
     // The label is a raycast target too; the press still goes to the button.

@@ -10,8 +10,10 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/body.h"
+#include "game/ai/autopilot.h"
 #include "game/birds/bird_unit.h"
 #include "game/duel/player_controller.h"
+#include "game/duel/prepare_shot_player_state.h"
 #include "game/duel/state_player_controller.h"
 #include "game/foundation/game_modes.h"
 #include "game/weapons/bird_weapons.h"
@@ -68,11 +70,11 @@ class BirdWeaponTest : public BirdsTest {
         Spawner()->listBirdLiving.push_back(bird);
         return bird;
     }
-    // Holds a launched weapon still in the air at `at`.
-    static void Hold(WeaponController* w, engine::Vec2 at) {
+    // Holds a launched weapon still in the air at `at`, or gliding from it at `velocity`.
+    static void Hold(WeaponController* w, engine::Vec2 at, engine::Vec2 velocity = {}) {
         engine::Body* b = w->rig2d->body();
         b->SetGravityScale(0.0f);
-        b->SetVelocity({});
+        b->SetVelocity(velocity);
         b->SetPosition(at);
         w->transform().SetPosition(at);
     }
@@ -430,6 +432,133 @@ INSTANTIATE_TEST_SUITE_P(Heroes, BurstChildrenTest,
                          ::testing::Values(BurstCase{8, "WolfsThreeClaws", 3, 0.0f},
                                            BurstCase{9, "TfsFiveCards", 5, 2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The hero aims again while its last shot still flies. A press while that shot's skill waits
+// for its tap is the tap: the skill starts on the release and no new shot leaves; once the skill
+// is spent a pull fires again. A hero without a skill in the hunt pulls while its shot flies.
+struct AimAgainCase {
+    int hero;
+    const char* name;
+    bool skill;
+};
+
+class AimWhileInFlightTest : public BirdWeaponTest,
+                             public ::testing::WithParamInterface<AimAgainCase> {
+  protected:
+    // A press, a drag down and to the left, and the release, in screen pixels.
+    void Pull() {
+        engine.input.Press({640, 300});
+        Frame();
+        engine.input.Move({560, 380});
+        Frame();
+        Frame();
+        engine.input.Release({560, 380});
+        Frame();
+        Frame();
+    }
+};
+
+TEST_P(AimWhileInFlightTest, APressWhileTheSkillWaitsIsItsTapAndNoNewShot) {
+    const AimAgainCase& c = GetParam();
+    Hunt(c.hero);
+    WeaponController* shot = Shoot(40.0f, 1.0f);
+    ASSERT_NE(shot, nullptr);
+    Frame();
+    Hold(shot, Sky());
+    StatePlayerController* machine = Hero()->stateController;
+    auto* aiming = dynamic_cast<PrepareShotPlayerState*>(machine->prepareShotState);
+    ASSERT_NE(aiming, nullptr);
+    SecondsUntil([&] { return machine->currentState == aiming && aiming->isAniDrapWeaponDone; },
+                 3.0f);
+    ASSERT_TRUE(aiming->isAniDrapWeaponDone) << "back to aiming with the shot in the air";
+    const int shots = Hero()->parameterPlayer.numberShot;
+    auto* skilled = dynamic_cast<SkillWeaponController*>(shot);
+    ASSERT_NE(skilled, nullptr);
+    EXPECT_EQ(skilled->AwaitsSkillTap(), c.skill);
+    Pull();
+    if (c.skill) {
+        EXPECT_FALSE(skilled->isCheckActive) << "the release started the skill";
+        EXPECT_EQ(Hero()->parameterPlayer.numberShot, shots) << "and fired nothing";
+        EXPECT_EQ(machine->currentState, aiming);
+        EXPECT_FALSE(aiming->isDoingDrag);
+        Pull();
+    }
+    EXPECT_EQ(Hero()->parameterPlayer.numberShot, shots + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, AimWhileInFlightTest,
+                         ::testing::Values(AimAgainCase{6, "JokersDetonation", true},
+                                           AimAgainCase{7, "IronMansBoost", true},
+                                           AimAgainCase{8, "WolfsBurst", true},
+                                           AimAgainCase{20, "AquamanWithoutSkill", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The autopilot's shot starts its skill by the duel computer's on-target rule, with the bird in
+// the opponent's place, when the skill goes towards that bird: the areas every way, the claws
+// and the boost along the flight, the dash ahead at the bird's height, the cards onto a bird
+// below, the dive onto a bird it will meet. Captain's skill stays the player's alone, as in a
+// duel.
+struct AutopilotSkillCase {
+    int hero;
+    const char* name;
+    engine::Vec2 bird;   // from the weapon
+    engine::Vec2 glide;  // the weapon's flight
+    bool startsSkill;
+    // What shows that the skill ran, where a bird the weapon meets would disarm it as well.
+    bool (*ran)(SkillWeaponController*) = [](SkillWeaponController* w) {
+        return !w->isCheckActive;
+    };
+};
+
+bool FieldOn(SkillWeaponController* w) {
+    return static_cast<ThorWeaponBirdController*>(w)->isDoingActiveSkill;
+}
+bool Boosted(SkillWeaponController* w) {
+    return static_cast<IronManWeaponBridController*>(w)->isDoingActive;
+}
+
+class AutopilotSkillTest : public BirdWeaponTest,
+                           public ::testing::WithParamInterface<AutopilotSkillCase> {
+  protected:
+    AutopilotSkillTest() { SetAutopilot(true); }
+    ~AutopilotSkillTest() override { SetAutopilot(false); }
+};
+
+TEST_P(AutopilotSkillTest, TheSkillStartsNearABirdItGoesTowards) {
+    const AutopilotSkillCase& c = GetParam();
+    Hunt(c.hero);
+    auto* shot = dynamic_cast<SkillWeaponController*>(Shoot(40.0f, 1.0f));
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(shot->isAI) << "the autopilot's shot plays its skill by itself";
+    Frame();
+    const engine::Vec2 at = Sky();
+    Hold(shot, at, c.glide);
+    Frames(0.1f);
+    ASSERT_TRUE(shot->isCheckActive) << "no bird near: the skill waits";
+    BirdAt(shot->transform().position() + c.bird);
+    Frames(0.05f);
+    EXPECT_EQ(c.ran(shot), c.startsSkill);
+    if (!c.startsSkill) {
+        EXPECT_FALSE(shot->isStop);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, AutopilotSkillTest,
+    ::testing::Values(
+        AutopilotSkillCase{6, "JokerDetonatesBesideABird", {0.8f, 0.5f}, {}, true},
+        AutopilotSkillCase{10, "ThorOpensItsFieldUnderABird", {0.0f, 1.25f}, {}, true, FieldOn},
+        AutopilotSkillCase{8, "WolfBurstsAtABirdAhead", {0.9f, 0.2f}, {3, 0}, true},
+        AutopilotSkillCase{8, "WolfKeepsItsClawsForABirdBehind", {-0.9f, 0.0f}, {3, 0}, false},
+        AutopilotSkillCase{9, "TfBurstsAboveABird", {0.5f, -2.0f}, {3, 0}, true},
+        AutopilotSkillCase{9, "TfKeepsItsCardsUnderABird", {0.5f, 2.0f}, {3, 0}, false},
+        AutopilotSkillCase{12, "BlackPantherDashesAtABirdAhead", {2.5f, 0.0f}, {3, 0}, true},
+        AutopilotSkillCase{11, "VenomDivesOntoABirdBelow", {0.1f, -2.0f}, {3, 0}, true},
+        AutopilotSkillCase{11, "VenomDoesNotDiveBesideABird", {1.5f, -2.0f}, {3, 0}, false},
+        AutopilotSkillCase{
+            7, "IronManBoostsAtABirdOnItsHeading", {0.95f, 0.95f}, {3, 3}, true, Boosted},
+        AutopilotSkillCase{2, "CaptainNeverTurnsByItself", {0.8f, 0.0f}, {3, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parabola::testing

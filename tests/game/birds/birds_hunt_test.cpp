@@ -4,11 +4,20 @@
 
 #include <set>
 
+#include "app/game_module.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
 #include "game/birds/bird_unit.h"
+#include "game/effects/score_bubble.h"
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/daily_quest_ids.h"
+#include "game/match_ui/end_game_controller.h"
+#include "game/match_ui/end_game_view.h"
 #include "game/profile/user_profile_controller.h"
+#include "game/progression/ui_popup_achivement.h"
+#include "game/ui/ui_canvas_controller.h"
 #include "tests/game/birds/birds_fixture.h"
 
 namespace parabola::testing {
@@ -186,6 +195,44 @@ TEST_F(BirdsTest, DeclinedContinueEndsTheHuntAndKeepsTheBestCountOnItsQuest) {
     EXPECT_TRUE(Play()->isMatchOver);
     EXPECT_EQ(profile.GetDailyQuestQuantity(quest), 3);
     EXPECT_TRUE(DataManager::instance->isPlayerMineWin);
+}
+
+// An achievement earned once the hunt's result is up bubbles at the result's spot for it (a hunt
+// ends into its result without the duel's end event), clear of the "x4 coins" offer.
+TEST_F(BirdsTest, AnAchievementAfterTheHuntBubblesAtTheResultsSpotClearOfItsButtons) {
+    struct Landscape {
+        Landscape() { engine::UiScreen::Pin(engine::Vec2{1280, 720}); }
+        ~Landscape() { engine::UiScreen::Pin(std::nullopt); }
+    } screen;
+    RegisterGameTemplates(engine.templates);
+    StartHunt();
+    SecondsUntil([this] { return Play()->isEndGame; }, 70.0f);
+    ASSERT_TRUE(Play()->isEndGame);
+    Bus().SendWatchedVideoRespawn.Raise(false);
+    StepSeconds(1.0f);
+    UICanvasController* layers = UICanvasController::Instance();
+    auto* result = layers ? layers->GetLayer<EndGameController>() : nullptr;
+    ASSERT_NE(result, nullptr);
+    DataManager::instance->YouGetNewAchivement(static_cast<int>(IdAchivement::HEAD_SHOT));
+    StepSeconds(0.6f);
+    ScoreBubble* bubble = nullptr;
+    for (const auto& o : scene().objects())
+        if (!o->IsDestroyed())
+            if (auto* b = o->GetComponent<ScoreBubble>()) bubble = b;
+    ASSERT_NE(bubble, nullptr);
+    bubble->canvas->Layout(engine::UiScreen::Size());
+    const engine::Vec2 spot = UIPopUpAchivement::SpotOnScreen(result->GetPositionShowPopUp());
+    const engine::Vec2 at = bubble->transformChild->screenRect().center();
+    EXPECT_NEAR(at.x, spot.x, 1.0f);
+    EXPECT_NEAR(at.y, spot.y, 1.0f);
+    const engine::UiRect area = bubble->ScreenArea();
+    const EndGameView* view = result->listEndGameView.at(0);
+    for (engine::Button* b : {view->btnWatchVideoX4, view->btnOpenChest, view->btnSkip}) {
+        const engine::UiRect r =
+            b->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::UiRect both = r.Intersect(area);
+        EXPECT_TRUE(both.size().x <= 0.0f || both.size().y <= 0.0f) << b->gameObject()->name;
+    }
 }
 
 // A second hunt in one run: the first hunt's birds died with its scene, and the pools hand out

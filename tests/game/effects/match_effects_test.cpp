@@ -112,6 +112,8 @@ class ScoreBubbleTest : public engine::testing::EngineTest {
     }
 };
 
+// Scaled as the result layer it floats over: the reference of the orientation, matched on the
+// side that keeps the whole reference on screen (the height on a screen wider than it).
 TEST_F(ScoreBubbleTest, ABubbleTakesTheReferenceOfTheOrientationItIsMadeIn) {
     struct Case {
         Vec2 screen;
@@ -119,8 +121,9 @@ TEST_F(ScoreBubbleTest, ABubbleTakesTheReferenceOfTheOrientationItIsMadeIn) {
         float match;
     };
     for (const Case& c :
-         {Case{{1080, 1920}, {720, 1280}, 1.0f}, Case{{720, 1280}, {720, 1280}, 1.0f},
-          Case{{1920, 1080}, {1280, 720}, 0.0f}, Case{{2560, 1080}, {1280, 720}, 0.0f}}) {
+         {Case{{1080, 1920}, {720, 1280}, 0.0f}, Case{{1080, 2400}, {720, 1280}, 0.0f},
+          Case{{900, 1280}, {720, 1280}, 1.0f}, Case{{1920, 1080}, {1280, 720}, 0.0f},
+          Case{{1024, 768}, {1280, 720}, 0.0f}, Case{{2560, 1080}, {1280, 720}, 1.0f}}) {
         ScoreBubble* b = Bubble(c.screen, {100, 200});
         ASSERT_NE(b, nullptr);
         ASSERT_NE(b->canvasScale, nullptr);

@@ -116,6 +116,7 @@ namespace {
 // A new profile, the autopilot and the round trip's Skip taps: the first lobby opens the
 // archer against Songoku at once, the archer's weapon tutorial is dismissed with its OK, the
 // duel is played to its end and the result leads back to a lobby that opens nothing more.
+// Seed 1's duel takes 19 turns (about 220 s), so the run takes the file's whole length.
 TEST(ScriptedLobby, ANewPlayerPlaysTheFirstTimeDuelToItsEndAndComesBack) {
     const char* bin = std::getenv("PARABOLA_TEST_BIN_DIR");
     if (!bin) GTEST_SKIP() << "run through ctest (PARABOLA_TEST_BIN_DIR names the build)";
@@ -129,7 +130,7 @@ TEST(ScriptedLobby, ANewPlayerPlaysTheFirstTimeDuelToItsEndAndComesBack) {
                             "' --headless --seed 1 --autopilot --window 1280x720";
     int status = -1;
     const std::string out = testing_support::RunShell(
-        run + " --frames 6000 --input '" + input.string() + "' 2>&1", &status);
+        run + " --frames 14100 --input '" + input.string() + "' 2>&1", &status);
     EXPECT_NE(out.find("versus: mode 1, heroes 1 and 16"), std::string::npos) << out;
     EXPECT_NE(out.find("intro: weapon tutorial 0"), std::string::npos) << out;
     EXPECT_NE(out.find("match ended: winner 0"), std::string::npos) << out;

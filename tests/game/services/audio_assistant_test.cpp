@@ -322,8 +322,9 @@ TEST_F(BackgroundLibraryTest, EffectsAreSkippedAndMusicWaitsUntilTheClipsAreIn) 
 }
 
 TEST_F(BackgroundLibraryTest, VariantChoicesDrawTheSameRandomNumbersBeforeTheClipsAreIn) {
-    auto drawAfterShots = [this](bool pending) {
-        engine::Engine::Current().random.Seed(99);
+    engine::Engine& e = engine::Engine::Current();
+    auto drawAfterShots = [&](bool pending) {
+        e.Seed(99);
         if (pending)
             CreatePending();
         else
@@ -332,7 +333,7 @@ TEST_F(BackgroundLibraryTest, VariantChoicesDrawTheSameRandomNumbersBeforeTheCli
             AudioAssistant::Shot("BirdDie1");
             Step(4);
         }
-        const int next = engine::Engine::Current().random.Range(0, 1000000);
+        const int next = e.audioRandom.Range(0, 1000000);
         TearDown();
         return next;
     };
@@ -340,6 +341,25 @@ TEST_F(BackgroundLibraryTest, VariantChoicesDrawTheSameRandomNumbersBeforeTheCli
     const int pending = drawAfterShots(true);
     release.set_value();
     EXPECT_EQ(ready, pending);
+    // The draws are the audio stream's: it has moved, the simulation's has not.
+    e.Seed(99);
+    EXPECT_NE(ready, e.audioRandom.Range(0, 1000000));
+}
+
+// Sounds and music tracks draw their variants from the audio stream alone: whatever is played,
+// the simulation's next draw is the one it would have been.
+TEST_F(AudioAssistantTest, SoundsNeverMoveTheSimulationsRandomStream) {
+    engine::Engine& e = engine::Engine::Current();
+    e.Seed(5);
+    const int expected = engine::Random(5).Range(0, 1000000);
+    AudioAssistant* a = Create();
+    for (int i = 0; i < 6; ++i) {
+        AudioAssistant::Shot("BirdDie1");
+        a->PlayMusic(i % 2 ? "GamePlay" : "MainMenu", 0.0f);
+        Step(4);
+    }
+    EXPECT_EQ(ShotsOf("bird a") + ShotsOf("bird b"), 6u);
+    EXPECT_EQ(e.random.Range(0, 1000000), expected);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "engine/core/state_hash.h"
 #include "game/duel/match_records.h"
 #include "tests/game/foundation/game_scene_fixture.h"
+#include "tests/support/game_binary.h"
+#include "tests/support/temp_folder.h"
 
 namespace parabola {
 namespace {
@@ -53,6 +57,39 @@ TEST_F(SoakTest, AMatchPlaysTheSameAloneAsAfterTheOnesBeforeIt) {
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0], run[2]);
     EXPECT_EQ(run[2].rfind("ended", 0), 0u) << run[2];
+}
+
+// The binary's birds soak, with the game's sounds: the achievements the first hunts earn play
+// their pop-up sounds, and a later hunt still ends as its replay line plays it alone.
+TEST(SoakBinary, ALaterHuntOfASoakEndsAsItsReplayLineAlone) {
+    if (!testing_support::GameBinary()) GTEST_SKIP() << "run through ctest";
+    testing_support::TempFolder data;
+    const auto soak =
+        testing_support::RunGame("--headless --soak 3 --scene birds --seed 1", data.path());
+    ASSERT_EQ(soak.status, 0) << soak.out << soak.err;
+    const SoakMatch m = SoakHuntAt(2, 1);
+    const std::string head = "hunt 2: ended, hero " + std::to_string(m.hero) + ", kills ";
+    const size_t at = soak.err.find(head);
+    ASSERT_NE(at, std::string::npos) << soak.err;
+    int kills = -1;
+    double seconds = -1.0;
+    ASSERT_EQ(std::sscanf(soak.err.c_str() + at + head.size(), "%d, %lf s", &kills, &seconds), 2);
+    const auto alone =
+        testing_support::RunGame("--headless --temp-profile --wins " + std::to_string(m.wins) +
+                                     " --scene birds --autopilot --hero " + std::to_string(m.hero) +
+                                     " --seed " + std::to_string(m.seed),
+                                 data.path());
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    int aloneKills = -1, coins = -1;
+    double aloneSeconds = -1.0;
+    const size_t end = alone.out.find("hunt ended: ");
+    ASSERT_NE(end, std::string::npos) << alone.out;
+    ASSERT_EQ(std::sscanf(alone.out.c_str() + end, "hunt ended: kills %d coins %d time %lf",
+                          &aloneKills, &coins, &aloneSeconds),
+              3);
+    EXPECT_EQ(aloneKills, kills);
+    // The soak counts from the frame before the hunt's first; the hunt from its own start.
+    EXPECT_NEAR(aloneSeconds, seconds, 0.05);
 }
 
 TEST_F(SoakTest, AStopRequestEndsTheSoakWithoutCountingTheMatchInPlay) {
