@@ -37,6 +37,21 @@ Body::Body(PhysicsWorld& world, uint32_t id, const BodyDef& def)
 
 Body::~Body() = default;
 
+void Body::Reset(uint32_t id, const BodyDef& def) {
+    id_ = id;
+    def_ = def;  // into the kept name
+    def_.mass = std::max(def_.mass, 1e-4f);
+    body_ = nullptr;
+    listener_ = nullptr;
+    colliders_.clear();
+    pendingForce_ = {};
+    frozenPosition_ = {};
+    poseSource_ = nullptr;
+    boundRadius_ = -1.0f;
+    inPendingList_ = false;
+    dead_ = false;
+}
+
 template <class Fn>
 bool Body::DeferWhileLocked(Fn fn) {
     if (!world_->IsLocked() && body_) return false;
@@ -107,6 +122,7 @@ void Body::ApplyMass() {
 }
 
 void Body::SetType(BodyType type) {
+    SettlePose();
     if (DeferWhileLocked([type](Body& b) { b.SetType(type); })) return;
     def_.type = type;
     if (body_->GetType() == ToB2Type(type)) return;
@@ -116,6 +132,7 @@ void Body::SetType(BodyType type) {
 }
 
 void Body::SetMass(float mass) {
+    SettlePose();
     if (DeferWhileLocked([mass](Body& b) { b.SetMass(mass); })) return;
     def_.mass = std::max(mass, 1e-4f);
     ApplyMass();
@@ -145,10 +162,20 @@ void Body::SetAngularDamping(float damping) {
 }
 
 Vec2 Body::Position() const {
+    Vec2 position;
+    float degrees = 0.0f;
+    if (poseSource_ && poseSource_->PendingTransform(position, degrees)) return position;
     return body_ ? FromB2(body_->GetPosition()) : def_.position;
 }
 
 float Body::Rotation() const {
+    Vec2 position;
+    float degrees = 0.0f;
+    // As Box2D would hand it back once set: it keeps the angle in radians.
+    if (poseSource_ && poseSource_->PendingTransform(position, degrees)) {
+        const float radians = degrees * kDeg2Rad;
+        return radians * kRad2Deg;
+    }
     return body_ ? body_->GetAngle() * kRad2Deg : def_.rotation;
 }
 
@@ -161,6 +188,7 @@ void Body::SetRotation(float degrees) {
 }
 
 void Body::SetTransform(Vec2 position, float degrees) {
+    SettlePose();
     if (DeferWhileLocked([position, degrees](Body& b) { b.SetTransform(position, degrees); })) {
         return;
     }
@@ -180,6 +208,7 @@ Vec2 Body::Velocity() const {
 }
 
 void Body::SetVelocity(Vec2 velocity) {
+    SettlePose();
     if (DeferWhileLocked([velocity](Body& b) { b.SetVelocity(velocity); })) return;
     body_->SetLinearVelocity(physics_detail::ToB2(velocity));
     if (velocity.LengthSquared() > 0.0f) body_->SetAwake(true);
@@ -190,6 +219,7 @@ float Body::AngularVelocity() const {
 }
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
+    SettlePose();
     if (DeferWhileLocked([degreesPerSecond](Body& b) { b.SetAngularVelocity(degreesPerSecond); })) {
         return;
     }
@@ -213,6 +243,7 @@ void Body::AddImpulse(Vec2 impulse) {
 }
 
 void Body::SetConstraints(Constraints constraints) {
+    SettlePose();
     if (DeferWhileLocked([constraints](Body& b) { b.SetConstraints(constraints); })) return;
     bool wasFrozen = HasConstraint(def_.constraints, Constraints::FreezePosition);
     def_.constraints = constraints;
@@ -228,18 +259,21 @@ void Body::SetConstraints(Constraints constraints) {
 }
 
 void Body::SetBullet(bool bullet) {
+    SettlePose();
     if (DeferWhileLocked([bullet](Body& b) { b.SetBullet(bullet); })) return;
     def_.bullet = bullet;
     body_->SetBullet(bullet);
 }
 
 void Body::SetEnabled(bool enabled) {
+    SettlePose();
     if (DeferWhileLocked([enabled](Body& b) { b.SetEnabled(enabled); })) return;
     def_.enabled = enabled;
     body_->SetEnabled(enabled);
 }
 
 void Body::SetGroup(int16_t group) {
+    SettlePose();
     if (DeferWhileLocked([group](Body& b) { b.SetGroup(group); })) return;
     def_.group = group;
     for (auto& c : colliders_)
@@ -248,9 +282,9 @@ void Body::SetGroup(int16_t group) {
 
 Collider* Body::CreateCollider(const ColliderDef& def) {
     if (dead_) return nullptr;
-    ColliderDef copy = def;
-    if (!CollisionLayers::IsValid(copy.layer)) copy.layer = 0;
-    auto collider = std::unique_ptr<Collider>(new Collider(*this, world_->NextColliderId(), copy));
+    SettlePose();
+    std::unique_ptr<Collider> collider = world_->MakeCollider(*this, def);
+    if (!CollisionLayers::IsValid(collider->def_.layer)) collider->def_.layer = 0;
     Collider* raw = collider.get();
     colliders_.push_back(std::move(collider));
     world_->RegisterCollider(raw);
@@ -272,6 +306,7 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
 
 void Body::DestroyCollider(Collider* collider) {
     if (!collider || &collider->GetBody() != this || collider->dead_) return;
+    SettlePose();
     collider->dead_ = true;
     if (world_->MustPostpone()) {
         PhysicsWorld* world = world_;
@@ -290,8 +325,11 @@ void Body::RemoveCollider(Collider* collider) {
     if (it == colliders_.end()) return;
     if (collider->fixture_) body_->DestroyFixture(collider->fixture_);
     collider->fixture_ = nullptr;
+    boundRadius_ = -1.0f;
     world_->UnregisterCollider(collider->Id());
+    std::unique_ptr<Collider> spare = std::move(*it);
     colliders_.erase(it);
+    world_->Recycle(std::move(spare));
     ApplyMass();
 }
 
@@ -308,6 +346,62 @@ Vec2 Body::WorldPoint(Vec2 local) const {
 
 Vec2 Body::LocalPoint(Vec2 world) const {
     return Rotate(world - Position(), -Rotation());
+}
+
+bool Body::CanDeferPose() const {
+    if (dead_ || !body_ || world_->IsLocked() || body_->GetType() != b2_kinematicBody) return false;
+    if (HasConstraint(def_.constraints, Constraints::FreezePosition)) return false;
+    if (body_->GetJointList() || body_->GetAngularVelocity() != 0.0f) return false;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    if (v.x != 0.0f || v.y != 0.0f) return false;
+    for (const auto& c : colliders_)
+        if (c->IsTrigger()) return false;
+    return true;
+}
+
+void Body::DeferPose(DeferredPose& source) {
+    poseSource_ = &source;
+    if (!inPendingList_) {
+        inPendingList_ = true;
+        world_->posePending_.push_back(this);
+    }
+}
+
+void Body::SettlePose() {
+    DeferredPose* source = poseSource_;
+    if (!source) return;
+    poseSource_ = nullptr;
+    source->SettlePose();
+}
+
+float Body::BoundRadius() const {
+    if (boundRadius_ >= 0.0f) return boundRadius_;
+    float r = 0.0f;
+    for (const auto& c : colliders_) {
+        const b2Fixture* f = c->fixture_;
+        if (!f) continue;
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            r = std::max(r, circle->m_p.Length() + circle->m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < polygon->m_count; ++i)
+                r = std::max(r, polygon->m_vertices[i].Length() + polygon->m_radius);
+        } else {
+            // No other shapes are made here; an unknown one is never out of reach.
+            r = 1e6f;
+        }
+    }
+    boundRadius_ = r;
+    return r;
+}
+
+bool Body::HasEnabledCollider(bool triggers) const {
+    for (const auto& c : colliders_)
+        if (c->fixture_ && c->IsAlive() && c->IsEnabled() && c->IsTrigger() == triggers)
+            return true;
+    return false;
 }
 
 void Body::BeforeStep() {
