@@ -18,6 +18,9 @@ Object::~Object() {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    updaters_ += c.updates_ ? 1 : 0;
+    lateUpdaters_ += c.lateUpdates_ ? 1 : 0;
+    ++unstarted_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c.awoken_ = true;

@@ -56,11 +56,12 @@ void Scene::Adopt(Scene& from, Object* root) {
 
 void Scene::RunStarts() {
     for (Object* o : iterate_) {
-        if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+        if (o->destroyPending_ || !o->activeInHierarchy_ || o->unstarted_ == 0) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.started_ && c.enabled_ && o->activeInHierarchy_) {
                 c.started_ = true;
+                --o->unstarted_;
                 c.Start();
             }
         }
@@ -78,10 +79,10 @@ void Scene::UpdatePhase() {
         iterate_.push_back(o.get());
     RunStarts();
     for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_) continue;
+        if (!o->activeInHierarchy_ || o->updaters_ == 0) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
+            if (c.updates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
         }
     }
 }
@@ -91,7 +92,7 @@ void Scene::SequencePhase() {
     for (auto& o : objects_)
         iterate_.push_back(o.get());
     for (Object* o : iterate_)
-        if (o->activeInHierarchy_) o->sequences_.Tick();
+        if (o->activeInHierarchy_ && !o->sequences_.empty()) o->sequences_.Tick();
 }
 
 void Scene::LateUpdatePhase() {
@@ -99,10 +100,10 @@ void Scene::LateUpdatePhase() {
     for (auto& o : objects_)
         iterate_.push_back(o.get());
     for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_) continue;
+        if (!o->activeInHierarchy_ || o->lateUpdaters_ == 0) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
+            if (c.lateUpdates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
         }
     }
 }
@@ -117,7 +118,7 @@ void Scene::EndOfFramePhase() {
     for (auto& o : objects_)
         iterate_.push_back(o.get());
     for (Object* o : iterate_)
-        if (o->activeInHierarchy_) o->sequences_.TickEndOfFrame();
+        if (o->activeInHierarchy_ && !o->sequences_.empty()) o->sequences_.TickEndOfFrame();
     // Destruction may mark more objects (OnDestroy destroying others): loop until settled.
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
