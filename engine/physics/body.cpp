@@ -48,8 +48,15 @@ void Body::Reset(uint32_t id, const BodyDef& def) {
     frozenPosition_ = {};
     poseSource_ = nullptr;
     boundRadius_ = -1.0f;
+    enabledSolid_ = enabledTrigger_ = -1;
     inPendingList_ = false;
     dead_ = false;
+}
+
+void Body::CollidersChanged() {
+    boundRadius_ = -1.0f;
+    enabledSolid_ = enabledTrigger_ = -1;
+    ++world_->changes_;
 }
 
 template <class Fn>
@@ -125,6 +132,7 @@ void Body::SetType(BodyType type) {
     SettlePose();
     if (DeferWhileLocked([type](Body& b) { b.SetType(type); })) return;
     def_.type = type;
+    ++world_->changes_;
     if (body_->GetType() == ToB2Type(type)) return;
     body_->SetType(ToB2Type(type));
     ApplyMass();
@@ -269,6 +277,7 @@ void Body::SetEnabled(bool enabled) {
     SettlePose();
     if (DeferWhileLocked([enabled](Body& b) { b.SetEnabled(enabled); })) return;
     def_.enabled = enabled;
+    ++world_->changes_;
     body_->SetEnabled(enabled);
 }
 
@@ -307,6 +316,7 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
 void Body::DestroyCollider(Collider* collider) {
     if (!collider || &collider->GetBody() != this || collider->dead_) return;
     SettlePose();
+    CollidersChanged();
     collider->dead_ = true;
     if (world_->MustPostpone()) {
         PhysicsWorld* world = world_;
@@ -325,7 +335,7 @@ void Body::RemoveCollider(Collider* collider) {
     if (it == colliders_.end()) return;
     if (collider->fixture_) body_->DestroyFixture(collider->fixture_);
     collider->fixture_ = nullptr;
-    boundRadius_ = -1.0f;
+    CollidersChanged();
     world_->UnregisterCollider(collider->Id());
     std::unique_ptr<Collider> spare = std::move(*it);
     colliders_.erase(it);
@@ -398,10 +408,14 @@ float Body::BoundRadius() const {
 }
 
 bool Body::HasEnabledCollider(bool triggers) const {
-    for (const auto& c : colliders_)
-        if (c->fixture_ && c->IsAlive() && c->IsEnabled() && c->IsTrigger() == triggers)
-            return true;
-    return false;
+    if (enabledSolid_ < 0) {
+        enabledSolid_ = enabledTrigger_ = 0;
+        for (const auto& c : colliders_) {
+            if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
+            (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
+        }
+    }
+    return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
 }
 
 void Body::BeforeStep() {

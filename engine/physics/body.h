@@ -153,6 +153,8 @@ class Body {
     // How far the farthest point of a collider lies from the body's origin.
     float BoundRadius() const;
     bool HasEnabledCollider(bool triggers) const;
+    // Colliders were made, removed, switched on or off: the summaries are worked out again.
+    void CollidersChanged();
 
     PhysicsWorld* world_;
     uint32_t id_;
@@ -164,6 +166,9 @@ class Body {
     Vec2 frozenPosition_;  // where a body with a frozen position is held
     DeferredPose* poseSource_ = nullptr;
     mutable float boundRadius_ = -1.0f;  // < 0: to be worked out
+    // Whether an enabled solid / trigger collider with a fixture exists; < 0: to be worked out.
+    mutable int8_t enabledSolid_ = -1;
+    mutable int8_t enabledTrigger_ = -1;
     bool inPendingList_ = false;         // listed in the world's bodies awaiting a pose
     bool dead_ = false;
 };

@@ -98,7 +98,7 @@ void Collider::CreateFixture() {
     fd.isSensor = def_.isTrigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = native->CreateFixture(&fd);
-    body_->boundRadius_ = -1.0f;
+    body_->CollidersChanged();
 }
 
 void Collider::Refilter() {
@@ -131,6 +131,7 @@ void Collider::SetEnabled(bool enabled) {
     }
     if (def_.enabled == enabled) return;
     def_.enabled = enabled;
+    body_->CollidersChanged();
     Refilter();
 }
 

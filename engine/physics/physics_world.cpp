@@ -50,6 +50,7 @@ void PhysicsWorld::Reserve(size_t bodies, size_t colliders) {
 
 Body* PhysicsWorld::CreateBody(const BodyDef& def) {
     uint32_t id = nextBodyId_++;
+    ++changes_;
     std::unique_ptr<Body> body;
     if (spareBodies_.empty()) {
         body = std::unique_ptr<Body>(new Body(*this, id, def));
@@ -73,6 +74,7 @@ Body* PhysicsWorld::CreateBody(const BodyDef& def) {
 void PhysicsWorld::DestroyBody(Body* body) {
     if (!body || body->dead_ || &body->World() != this) return;
     body->dead_ = true;
+    ++changes_;
     body->poseSource_ = nullptr;  // nothing can meet it any more
     for (auto& c : body->colliders_)
         c->dead_ = true;
@@ -202,7 +204,8 @@ void PhysicsWorld::FixedStep() {
         body->AfterStep();
     RunDeferred();
     FlushDestroyed();
-    SettlePosesInReach();  // triggers opened by the step's queued work
+    // A trigger opened by the step's queued work meets waiting bodies in the overlap pass.
+    if (changes_ != reachedAt_) SettlePosesInReach();
     UpdateTriggerOverlaps();
     DispatchEvents();
     RunDeferred();
@@ -215,14 +218,16 @@ void PhysicsWorld::SettlePosesInReach() {
     // (Box2D touches kinematic bodies with nothing else) and triggers (our overlap pass). A
     // reach is generous: the fat boxes Box2D keeps around shapes (a margin, and four times a
     // step's travel ahead of a moving body), the travel itself with room to speed up, a turn.
+    reachedAt_ = changes_;
     std::vector<Reach>& reach = reachScratch_;
     reach.clear();
     const float fall = gravity_.Length() * kFixedTimeStep;
     for (auto& body : bodies_) {
         const b2Body* b = body->body_;
-        if (body->dead_ || !b || !b->IsEnabled() || body->poseSource_) continue;
-        const bool meets = body->HasEnabledCollider(true) ||
-                           (b->GetType() == b2_dynamicBody && body->HasEnabledCollider(false));
+        if (body->dead_ || !b || !body->def_.enabled || body->poseSource_) continue;
+        const bool meets =
+            body->HasEnabledCollider(true) ||
+            (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false));
         if (!meets) continue;
         const float r = body->BoundRadius();
         const float travel = (b->GetLinearVelocity().Length() + fall) * kFixedTimeStep +
@@ -239,7 +244,7 @@ void PhysicsWorld::SettlePosesInReach() {
         bool inReach = false;
         // Without an enabled collider (or with the body off) it meets nothing until that
         // changes, and changing it settles the pose first.
-        if (body->body_ && body->body_->IsEnabled() && body->HasEnabledCollider(false)) {
+        if (body->body_ && body->def_.enabled && body->HasEnabledCollider(false)) {
             const Vec2 held = physics_detail::FromB2(body->body_->GetPosition());
             const Vec2 asked = body->poseSource_->PendingOrigin();
             // Its fat boxes lie within four radii of where Box2D holds it; it is going to `asked`.

@@ -181,6 +181,8 @@ class PhysicsWorld {
         float radius;
     };
     std::vector<Reach> reachScratch_;
+    uint64_t changes_ = 0;        // counts what could bring something new within reach
+    uint64_t reachedAt_ = ~0ull;  // changes_ when the reach was last worked out
     mutable std::vector<b2Fixture*> overlapScratch_;  // fixtures found by an overlap query
     double accumulator_ = 0.0;
     uint64_t stepCount_ = 0;
