@@ -20,6 +20,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.object_ = this;
     updaters_ += c.updates_ ? 1 : 0;
     lateUpdaters_ += c.lateUpdates_ ? 1 : 0;
+    if (scene_ && (c.updates_ || c.lateUpdates_)) scene_->updatersStale_ = true;
     ++unstarted_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {

@@ -14,6 +14,7 @@ Scene::~Scene() {
 Object* Scene::CreateObject(std::string objectName, Object* parent) {
     objects_.push_back(std::unique_ptr<Object>(new Object(this, std::move(objectName))));
     Object* o = objects_.back().get();
+    updatersStale_ = true;
     if (parent) o->SetParent(parent, false);
     return o;
 }
@@ -49,6 +50,7 @@ void Scene::Adopt(Scene& from, Object* root) {
         if (it == from.objects_.end()) continue;
         o->scene_ = this;
         o->sequences_.SetClock(clock_);
+        updatersStale_ = from.updatersStale_ = true;
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
     }
@@ -73,13 +75,26 @@ void Scene::FixedPhase(const Time& time) {
         s->FixedPhase(time);
 }
 
+void Scene::RefreshUpdaters() {
+    if (!updatersStale_) return;
+    updatersStale_ = false;
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (auto& o : objects_) {
+        if (o->updaters_ > 0) updaters_.push_back(o.get());
+        if (o->lateUpdaters_ > 0) lateUpdaters_.push_back(o.get());
+    }
+}
+
 void Scene::UpdatePhase() {
     iterate_.clear();
     for (auto& o : objects_)
         iterate_.push_back(o.get());
     RunStarts();
-    for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_ || o->updaters_ == 0) continue;
+    // Objects made by a Start are in the list but have nothing started to update yet.
+    RefreshUpdaters();
+    for (Object* o : updaters_) {
+        if (!o->activeInHierarchy_) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.updates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
@@ -96,11 +111,9 @@ void Scene::SequencePhase() {
 }
 
 void Scene::LateUpdatePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_ || o->lateUpdaters_ == 0) continue;
+    RefreshUpdaters();
+    for (Object* o : lateUpdaters_) {
+        if (!o->activeInHierarchy_) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.lateUpdates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
@@ -144,6 +157,7 @@ void Scene::DestroyNow(Object* object) {
     }
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
+    updatersStale_ = true;
     for (Object* o : subtree) {
         auto it =
             std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
@@ -153,6 +167,7 @@ void Scene::DestroyNow(Object* object) {
 
 void Scene::Clear() {
     pendingDestroy_.clear();
+    updatersStale_ = true;
     std::vector<Object*> roots;
     for (auto& o : objects_)
         if (!o->parent_) roots.push_back(o.get());

@@ -83,6 +83,13 @@ class Scene {
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Object*> iterate_;  // snapshot reused every phase
+    // The objects with an Update / LateUpdate component, in creation order: made again after
+    // an object or a component comes or goes. A component added during a phase waits for its
+    // Start anyway, so the phase may keep the list it began with.
+    void RefreshUpdaters();
+    std::vector<Object*> updaters_;
+    std::vector<Object*> lateUpdaters_;
+    bool updatersStale_ = true;
 };
 
 }  // namespace engine

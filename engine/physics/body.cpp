@@ -49,6 +49,7 @@ void Body::Reset(uint32_t id, const BodyDef& def) {
     poseSource_ = nullptr;
     boundRadius_ = -1.0f;
     enabledSolid_ = enabledTrigger_ = -1;
+    deferrable_ = -1;
     inPendingList_ = false;
     dead_ = false;
 }
@@ -56,6 +57,7 @@ void Body::Reset(uint32_t id, const BodyDef& def) {
 void Body::CollidersChanged() {
     boundRadius_ = -1.0f;
     enabledSolid_ = enabledTrigger_ = -1;
+    deferrable_ = -1;
     ++world_->changes_;
 }
 
@@ -132,6 +134,7 @@ void Body::SetType(BodyType type) {
     SettlePose();
     if (DeferWhileLocked([type](Body& b) { b.SetType(type); })) return;
     def_.type = type;
+    deferrable_ = -1;
     ++world_->changes_;
     if (body_->GetType() == ToB2Type(type)) return;
     body_->SetType(ToB2Type(type));
@@ -219,6 +222,7 @@ void Body::SetVelocity(Vec2 velocity) {
     SettlePose();
     if (DeferWhileLocked([velocity](Body& b) { b.SetVelocity(velocity); })) return;
     body_->SetLinearVelocity(physics_detail::ToB2(velocity));
+    deferrable_ = -1;
     if (velocity.LengthSquared() > 0.0f) body_->SetAwake(true);
 }
 
@@ -234,6 +238,7 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
     // Box2D still integrates a fixed-rotation body's angular velocity: keep it at zero.
     if (HasConstraint(def_.constraints, Constraints::FreezeRotation)) degreesPerSecond = 0.0f;
     body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    deferrable_ = -1;
     if (degreesPerSecond != 0.0f) body_->SetAwake(true);
 }
 
@@ -255,6 +260,7 @@ void Body::SetConstraints(Constraints constraints) {
     if (DeferWhileLocked([constraints](Body& b) { b.SetConstraints(constraints); })) return;
     bool wasFrozen = HasConstraint(def_.constraints, Constraints::FreezePosition);
     def_.constraints = constraints;
+    deferrable_ = -1;
     body_->SetFixedRotation(HasConstraint(constraints, Constraints::FreezeRotation));
     ApplyMass();  // fixed rotation resets Box2D's mass data
     if (HasConstraint(constraints, Constraints::FreezeRotation)) body_->SetAngularVelocity(0.0f);
@@ -359,14 +365,20 @@ Vec2 Body::LocalPoint(Vec2 world) const {
 }
 
 bool Body::CanDeferPose() const {
-    if (dead_ || !body_ || world_->IsLocked() || body_->GetType() != b2_kinematicBody) return false;
-    if (HasConstraint(def_.constraints, Constraints::FreezePosition)) return false;
-    if (body_->GetJointList() || body_->GetAngularVelocity() != 0.0f) return false;
-    const b2Vec2 v = body_->GetLinearVelocity();
-    if (v.x != 0.0f || v.y != 0.0f) return false;
-    for (const auto& c : colliders_)
-        if (c->IsTrigger()) return false;
-    return true;
+    if (dead_ || !body_ || world_->IsLocked()) return false;
+    if (deferrable_ < 0) {
+        deferrable_ = 0;
+        const b2Vec2 v = body_->GetLinearVelocity();
+        if (body_->GetType() != b2_kinematicBody ||
+            HasConstraint(def_.constraints, Constraints::FreezePosition) || body_->GetJointList() ||
+            body_->GetAngularVelocity() != 0.0f || v.x != 0.0f || v.y != 0.0f) {
+            return false;
+        }
+        for (const auto& c : colliders_)
+            if (c->IsTrigger()) return false;
+        deferrable_ = 1;
+    }
+    return deferrable_ > 0;
 }
 
 void Body::DeferPose(DeferredPose& source) {

@@ -169,7 +169,11 @@ class Body {
     // Whether an enabled solid / trigger collider with a fixture exists; < 0: to be worked out.
     mutable int8_t enabledSolid_ = -1;
     mutable int8_t enabledTrigger_ = -1;
-    bool inPendingList_ = false;         // listed in the world's bodies awaiting a pose
+    // Whether the pose may be put off, but for the world being locked; < 0: to be worked out
+    // again (type, velocities, constraints or colliders changed). Joints are looked at then:
+    // they are only ever made on ragdoll bodies, at the ragdoll's start.
+    mutable int8_t deferrable_ = -1;
+    bool inPendingList_ = false;  // listed in the world's bodies awaiting a pose
     bool dead_ = false;
 };
 
