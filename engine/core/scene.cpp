@@ -81,8 +81,11 @@ void Scene::RefreshUpdaters() {
     updaters_.clear();
     lateUpdaters_.clear();
     for (auto& o : objects_) {
-        if (o->updaters_ > 0) updaters_.push_back(o.get());
-        if (o->lateUpdaters_ > 0) lateUpdaters_.push_back(o.get());
+        if (o->updaters_ == 0 && o->lateUpdaters_ == 0) continue;
+        for (auto& c : o->components_) {
+            if (c->updates_) updaters_.push_back({o.get(), c.get()});
+            if (c->lateUpdates_) lateUpdaters_.push_back({o.get(), c.get()});
+        }
     }
 }
 
@@ -93,12 +96,9 @@ void Scene::UpdatePhase() {
     RunStarts();
     // Objects made by a Start are in the list but have nothing started to update yet.
     RefreshUpdaters();
-    for (Object* o : updaters_) {
-        if (!o->activeInHierarchy_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.updates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
-        }
+    for (const Hook& h : updaters_) {
+        Component& c = *h.component;
+        if (c.started_ && c.enabled_ && h.object->activeInHierarchy_) c.Update();
     }
 }
 
@@ -112,12 +112,9 @@ void Scene::SequencePhase() {
 
 void Scene::LateUpdatePhase() {
     RefreshUpdaters();
-    for (Object* o : lateUpdaters_) {
-        if (!o->activeInHierarchy_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.lateUpdates_ && c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
-        }
+    for (const Hook& h : lateUpdaters_) {
+        Component& c = *h.component;
+        if (c.started_ && c.enabled_ && h.object->activeInHierarchy_) c.LateUpdate();
     }
 }
 

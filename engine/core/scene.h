@@ -83,12 +83,16 @@ class Scene {
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Object*> iterate_;  // snapshot reused every phase
-    // The objects with an Update / LateUpdate component, in creation order: made again after
-    // an object or a component comes or goes. A component added during a phase waits for its
-    // Start anyway, so the phase may keep the list it began with.
+    // The components with an Update / LateUpdate of their own, object by object in creation
+    // order: made again after an object or a component comes or goes. A component added
+    // during a phase waits for its Start anyway, so the phase may keep the list it began with.
+    struct Hook {
+        Object* object;
+        Component* component;
+    };
     void RefreshUpdaters();
-    std::vector<Object*> updaters_;
-    std::vector<Object*> lateUpdaters_;
+    std::vector<Hook> updaters_;
+    std::vector<Hook> lateUpdaters_;
     bool updatersStale_ = true;
 };
 

@@ -91,14 +91,12 @@ inline float Atan2(float y, float x) {
     // Above tan(pi/8), atan(q) = pi/4 + atan((q - 1) / (q + 1)) with q = lo / hi.
     const bool upper = lo > kTanEighthPi * hi;
     const double z = (upper ? lo - hi : lo) / (upper ? lo + hi : hi);
-    const double u = z * z;
-    double p = -0.037924745880860521488;
-    p = p * u + 0.069912400120390366053;
-    p = p * u - 0.089968446613517365992;
-    p = p * u + 0.11104004306779935432;
-    p = p * u - 0.14285423642444055705;
-    p = p * u + 0.19999994326773301683;
-    p = p * u - 0.33333333295729310774;
+    // Estrin's order: the terms in pairs, so the multiplications need not wait on each other.
+    const double u = z * z, u2 = u * u, u4 = u2 * u2;
+    const double p01 = -0.33333333295729310774 + 0.19999994326773301683 * u;
+    const double p23 = -0.14285423642444055705 + 0.11104004306779935432 * u;
+    const double p45 = -0.089968446613517365992 + 0.069912400120390366053 * u;
+    const double p = (p01 + u2 * p23) + u4 * (p45 + u2 * -0.037924745880860521488);
     double a = (upper ? kQuarterPi : 0.0) + (z + z * u * p);
     a = ay > ax ? kHalfPi - a : a;
     a = x < 0.0f ? kFullPi - a : a;

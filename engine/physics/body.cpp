@@ -88,6 +88,7 @@ void Body::CreateNative() {
     bd.allowSleep = def_.allowSleep;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->Native().CreateBody(&bd);
+    ++world_->changes_;
     for (auto& c : colliders_)
         c->CreateFixture();
     ApplyMass();

@@ -36,6 +36,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Reserve(size_t bodies, size_t colliders) {
     bodies_.reserve(bodies_.size() + bodies);
+    reachers_.reserve(reachers_.size() + bodies);
     colliders_.reserve(colliders_.size() + colliders);
     spareBodies_.reserve(spareBodies_.size() + bodies);
     spareColliders_.reserve(spareColliders_.size() + colliders);
@@ -222,13 +223,20 @@ void PhysicsWorld::SettlePosesInReach() {
     std::vector<Reach>& reach = reachScratch_;
     reach.clear();
     const float fall = gravity_.Length() * kFixedTimeStep;
-    for (auto& body : bodies_) {
+    if (reachersAt_ != changes_) {
+        // A waiting body is kinematic without triggers: it is never one of these.
+        reachersAt_ = changes_;
+        reachers_.clear();
+        for (auto& body : bodies_) {
+            if (body->dead_ || !body->body_ || !body->def_.enabled) continue;
+            if (body->HasEnabledCollider(true) ||
+                (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false))) {
+                reachers_.push_back(body.get());
+            }
+        }
+    }
+    for (Body* body : reachers_) {
         const b2Body* b = body->body_;
-        if (body->dead_ || !b || !body->def_.enabled || body->poseSource_) continue;
-        const bool meets =
-            body->HasEnabledCollider(true) ||
-            (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false));
-        if (!meets) continue;
         const float r = body->BoundRadius();
         const float travel = (b->GetLinearVelocity().Length() + fall) * kFixedTimeStep +
                              std::fabs(b->GetAngularVelocity()) * r * kFixedTimeStep;

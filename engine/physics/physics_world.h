@@ -181,6 +181,10 @@ class PhysicsWorld {
         float radius;
     };
     std::vector<Reach> reachScratch_;
+    // The bodies that could meet a waiting one (dynamic with a solid collider, or with a
+    // trigger), listed again when changes_ moves.
+    std::vector<Body*> reachers_;
+    uint64_t reachersAt_ = ~0ull;
     uint64_t changes_ = 0;        // counts what could bring something new within reach
     uint64_t reachedAt_ = ~0ull;  // changes_ when the reach was last worked out
     mutable std::vector<b2Fixture*> overlapScratch_;  // fixtures found by an overlap query
