@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/core/object.h"
 
@@ -15,9 +14,8 @@ namespace {
 bool Same(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool Same(const Affine2& x, const Affine2& y) {
-    return std::memcmp(&x, &y, sizeof(Affine2)) == 0;
-}
+
+uint64_t g_lastWorldVersion = 0;
 
 }  // namespace
 
@@ -37,11 +35,17 @@ const Affine2& Transform::CachedLocal() const {
 
 const Affine2& Transform::CachedWorld() const {
     const Affine2& local = CachedLocal();
-    Object* p = owner_ ? owner_->parent() : nullptr;
-    const Affine2 parent = p ? p->transform.CachedWorld() : Affine2::Identity();
-    if (worldValid_ && Same(parent, worldParent_)) return world_;
-    worldParent_ = parent;
-    world_ = parent * local;
+    const Object* p = owner_ ? owner_->parent() : nullptr;
+    const Affine2* parent = nullptr;
+    uint64_t parentVersion = 0;
+    if (p) {
+        parent = &p->transform.CachedWorld();
+        parentVersion = p->transform.worldVersion_;
+    }
+    if (worldValid_ && parentVersion == worldParent_) return world_;
+    world_ = (parent ? *parent : Affine2::Identity()) * local;
+    worldParent_ = parentVersion;
+    worldVersion_ = ++g_lastWorldVersion;
     worldValid_ = true;
     return world_;
 }
@@ -52,10 +56,12 @@ Affine2 Transform::ParentWorldMatrix() const {
 }
 
 Affine2 Transform::ParentWorldInverse() const {
-    const Affine2 parent = ParentWorldMatrix();
-    if (inverseValid_ && Same(parent, inverseOf_)) return parentInverse_;
-    inverseOf_ = parent;
+    const Object* p = owner_ ? owner_->parent() : nullptr;
+    const Affine2 parent = p ? p->transform.CachedWorld() : Affine2::Identity();
+    const uint64_t parentVersion = p ? p->transform.worldVersion_ : 0;
+    if (inverseValid_ && parentVersion == inverseParent_) return parentInverse_;
     parentInverse_ = parent.Inverse();
+    inverseParent_ = parentVersion;
     inverseValid_ = true;
     return parentInverse_;
 }

@@ -6,6 +6,8 @@
 // trigonometry; the fields stay plain members that anyone may write.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/affine.h"
 #include "engine/math/vec2.h"
 
@@ -69,10 +71,13 @@ class Transform {
     };
     mutable LocalKey localKey_{};
     mutable Affine2 local_;
-    mutable Affine2 worldParent_;  // the parent's world matrix world_ was made with
     mutable Affine2 world_;
-    mutable Affine2 inverseOf_;  // the parent's world matrix parentInverse_ inverts
     mutable Affine2 parentInverse_;
+    // Every world matrix made gets a new number, so a child knows its parent's matrix is the
+    // one it used without comparing it (0: no parent).
+    mutable uint64_t worldVersion_ = 0;
+    mutable uint64_t worldParent_ = 0;    // the parent's version world_ was made with
+    mutable uint64_t inverseParent_ = 0;  // the parent's version parentInverse_ inverts
     mutable bool localValid_ = false;
     mutable bool worldValid_ = false;  // also needs local_ unchanged since
     mutable bool inverseValid_ = false;
