@@ -51,6 +51,7 @@ void Body::Reset(uint32_t id, const BodyDef& def) {
     enabledSolid_ = enabledTrigger_ = -1;
     deferrable_ = -1;
     inPendingList_ = false;
+    inForcedList_ = false;
     dead_ = false;
 }
 
@@ -247,6 +248,10 @@ void Body::AddForce(Vec2 force) {
     // Kept here and handed to Box2D right before the next step, so a type switch or a
     // constraint change made after this call in the same frame still sees it.
     pendingForce_ += force;
+    if (!inForcedList_) {
+        inForcedList_ = true;
+        world_->forced_.push_back(this);
+    }
 }
 
 void Body::AddImpulse(Vec2 impulse) {
@@ -262,6 +267,7 @@ void Body::SetConstraints(Constraints constraints) {
     bool wasFrozen = HasConstraint(def_.constraints, Constraints::FreezePosition);
     def_.constraints = constraints;
     deferrable_ = -1;
+    ++world_->changes_;
     body_->SetFixedRotation(HasConstraint(constraints, Constraints::FreezeRotation));
     ApplyMass();  // fixed rotation resets Box2D's mass data
     if (HasConstraint(constraints, Constraints::FreezeRotation)) body_->SetAngularVelocity(0.0f);

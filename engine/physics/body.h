@@ -174,6 +174,7 @@ class Body {
     // they are only ever made on ragdoll bodies, at the ragdoll's start.
     mutable int8_t deferrable_ = -1;
     bool inPendingList_ = false;  // listed in the world's bodies awaiting a pose
+    bool inForcedList_ = false;   // listed in the world's bodies given a force
     bool dead_ = false;
 };
 

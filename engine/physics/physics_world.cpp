@@ -37,6 +37,9 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Reserve(size_t bodies, size_t colliders) {
     bodies_.reserve(bodies_.size() + bodies);
     reachers_.reserve(reachers_.size() + bodies);
+    triggerBodies_.reserve(triggerBodies_.size() + bodies);
+    frozen_.reserve(frozen_.size() + bodies);
+    forced_.reserve(forced_.size() + bodies);
     colliders_.reserve(colliders_.size() + colliders);
     spareBodies_.reserve(spareBodies_.size() + bodies);
     spareColliders_.reserve(spareColliders_.size() + colliders);
@@ -90,6 +93,7 @@ void PhysicsWorld::ReallyDestroy(Body* body) {
     // Box2D reports the end of its contacts while destroying; those exits name dead colliders
     // and are dropped at delivery.
     if (body->inPendingList_) std::erase(posePending_, body);
+    if (body->inForcedList_) std::erase(forced_, body);
     if (body->body_) world_->DestroyBody(body->body_);
     body->body_ = nullptr;
     for (auto& c : body->colliders_) {
@@ -194,14 +198,21 @@ void PhysicsWorld::RunDeferred() {
 void PhysicsWorld::FixedStep() {
     if (locked_ || dispatching_) return;  // no stepping from inside a step or a callback
     SettlePosesInReach();
-    for (auto& body : bodies_)
+    // Only bodies with a force to apply or a position to hold have anything to do here.
+    RefreshLists();
+    for (Body* body : frozen_)
         body->BeforeStep();
+    for (Body* body : forced_) {
+        body->inForcedList_ = false;
+        body->BeforeStep();
+    }
+    forced_.clear();
     locked_ = true;
     world_->Step(kFixedTimeStep, def_.velocityIterations, def_.positionIterations);
     locked_ = false;
     ++stepCount_;
     nativeStepMillis_ += world_->GetProfile().step;
-    for (auto& body : bodies_)
+    for (Body* body : frozen_)
         body->AfterStep();
     RunDeferred();
     FlushDestroyed();
@@ -223,18 +234,8 @@ void PhysicsWorld::SettlePosesInReach() {
     std::vector<Reach>& reach = reachScratch_;
     reach.clear();
     const float fall = gravity_.Length() * kFixedTimeStep;
-    if (reachersAt_ != changes_) {
-        // A waiting body is kinematic without triggers: it is never one of these.
-        reachersAt_ = changes_;
-        reachers_.clear();
-        for (auto& body : bodies_) {
-            if (body->dead_ || !body->body_ || !body->def_.enabled) continue;
-            if (body->HasEnabledCollider(true) ||
-                (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false))) {
-                reachers_.push_back(body.get());
-            }
-        }
-    }
+    RefreshLists();
+    // A waiting body is kinematic without triggers: it is never one of the reachers.
     for (Body* body : reachers_) {
         const b2Body* b = body->body_;
         const float r = body->BoundRadius();
@@ -273,6 +274,23 @@ void PhysicsWorld::SettlePosesInReach() {
         posePending_[kept++] = body;
     }
     posePending_.resize(kept);
+}
+
+void PhysicsWorld::RefreshLists() {
+    if (listsAt_ == changes_) return;
+    listsAt_ = changes_;
+    reachers_.clear();
+    triggerBodies_.clear();
+    frozen_.clear();
+    for (auto& body : bodies_) {
+        if (HasConstraint(body->def_.constraints, Constraints::FreezePosition))
+            frozen_.push_back(body.get());
+        if (body->dead_ || !body->body_ || !body->def_.enabled) continue;
+        const bool triggers = body->HasEnabledCollider(true);
+        if (triggers) triggerBodies_.push_back(body.get());
+        if (triggers || (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false)))
+            reachers_.push_back(body.get());
+    }
 }
 
 void PhysicsWorld::SettleAllPoses() const {

@@ -181,10 +181,15 @@ class PhysicsWorld {
         float radius;
     };
     std::vector<Reach> reachScratch_;
-    // The bodies that could meet a waiting one (dynamic with a solid collider, or with a
-    // trigger), listed again when changes_ moves.
+    // Bodies by what the step does with them, in id order, listed again when changes_ moves:
+    // those that could meet a waiting one (dynamic with a solid collider, or with a trigger),
+    // those with an enabled trigger (the overlap pass), those with a frozen position.
+    void RefreshLists();
     std::vector<Body*> reachers_;
-    uint64_t reachersAt_ = ~0ull;
+    std::vector<Body*> triggerBodies_;
+    std::vector<Body*> frozen_;
+    uint64_t listsAt_ = ~0ull;
+    std::vector<Body*> forced_;   // bodies given a force since the last step
     uint64_t changes_ = 0;        // counts what could bring something new within reach
     uint64_t reachedAt_ = ~0ull;  // changes_ when the reach was last worked out
     mutable std::vector<b2Fixture*> overlapScratch_;  // fixtures found by an overlap query
