@@ -148,7 +148,9 @@ SequenceId Object::StartSequence(Sequence sequence) {
         Log::Warning("cannot start a sequence on inactive object " + name);
         return {};
     }
-    return sequences_.Start(std::move(sequence));
+    SequenceId id = sequences_.Start(std::move(sequence));
+    if (!sequences_.empty() && !sequencesListed_ && scene_) scene_->NoteSequences(this);
+    return id;
 }
 
 void Object::MarkDestroyed() {

@@ -122,7 +122,9 @@ class Object {
     // How many of the components have an Update / LateUpdate of their own.
     int updaters_ = 0;
     int lateUpdaters_ = 0;
-    int unstarted_ = 0;  // components whose Start has not run
+    int unstarted_ = 0;             // components whose Start has not run
+    uint64_t serial_ = 0;           // place in the scene's creation order
+    bool sequencesListed_ = false;  // in the scene's list of objects with sequences
     SequenceRunner sequences_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -14,6 +14,7 @@ Scene::~Scene() {
 Object* Scene::CreateObject(std::string objectName, Object* parent) {
     objects_.push_back(std::unique_ptr<Object>(new Object(this, std::move(objectName))));
     Object* o = objects_.back().get();
+    o->serial_ = ++lastSerial_;
     updatersStale_ = true;
     if (parent) o->SetParent(parent, false);
     return o;
@@ -51,6 +52,12 @@ void Scene::Adopt(Scene& from, Object* root) {
         o->scene_ = this;
         o->sequences_.SetClock(clock_);
         updatersStale_ = from.updatersStale_ = true;
+        o->serial_ = ++lastSerial_;  // appended: last in creation order here
+        if (o->sequencesListed_) {
+            std::erase(from.sequenced_, o);
+            o->sequencesListed_ = false;
+            NoteSequences(o);
+        }
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
     }
@@ -102,12 +109,37 @@ void Scene::UpdatePhase() {
     }
 }
 
+void Scene::NoteSequences(Object* object) {
+    auto at = std::upper_bound(sequenced_.begin(), sequenced_.end(), object->serial_,
+                               [](uint64_t s, const Object* o) { return s < o->serial_; });
+    sequenced_.insert(at, object);
+    object->sequencesListed_ = true;
+}
+
+// Visits the listed objects in creation order as a pass over every object would: one listed
+// during the pass is still reached if it comes later in the order, one made during the pass
+// is not. Then drops the objects left with nothing running.
+template <class Tick>
+void Scene::TickSequences(Tick tick) {
+    const uint64_t last = lastSerial_;
+    uint64_t after = 0;
+    for (;;) {
+        auto it = std::upper_bound(sequenced_.begin(), sequenced_.end(), after,
+                                   [](uint64_t s, const Object* o) { return s < o->serial_; });
+        if (it == sequenced_.end() || (*it)->serial_ > last) break;
+        Object* o = *it;
+        after = o->serial_;
+        if (o->activeInHierarchy_ && !o->sequences_.empty()) tick(o->sequences_);
+    }
+    std::erase_if(sequenced_, [](Object* o) {
+        if (!o->sequences_.empty()) return false;
+        o->sequencesListed_ = false;
+        return true;
+    });
+}
+
 void Scene::SequencePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_)
-        if (o->activeInHierarchy_ && !o->sequences_.empty()) o->sequences_.Tick();
+    TickSequences([](SequenceRunner& r) { r.Tick(); });
 }
 
 void Scene::LateUpdatePhase() {
@@ -124,11 +156,7 @@ void Scene::PostUpdatePhase(const Time& time) {
 }
 
 void Scene::EndOfFramePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_)
-        if (o->activeInHierarchy_ && !o->sequences_.empty()) o->sequences_.TickEndOfFrame();
+    TickSequences([](SequenceRunner& r) { r.TickEndOfFrame(); });
     // Destruction may mark more objects (OnDestroy destroying others): loop until settled.
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
@@ -145,6 +173,10 @@ void Scene::DestroyNow(Object* object) {
         for (Object* c : subtree[i]->children_)
             subtree.push_back(c);
     for (Object* o : subtree) {
+        if (o->sequencesListed_) {
+            std::erase(sequenced_, o);
+            o->sequencesListed_ = false;
+        }
         o->destroyPending_ = true;
         o->sequences_.StopAll();
         for (auto& c : o->components_)
@@ -165,6 +197,9 @@ void Scene::DestroyNow(Object* object) {
 void Scene::Clear() {
     pendingDestroy_.clear();
     updatersStale_ = true;
+    for (Object* o : sequenced_)
+        o->sequencesListed_ = false;
+    sequenced_.clear();
     std::vector<Object*> roots;
     for (auto& o : objects_)
         if (!o->parent_) roots.push_back(o.get());

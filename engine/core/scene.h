@@ -2,6 +2,7 @@
 // (the physics world and the like) that the frame loop steps at fixed points of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,14 @@ class Scene {
     std::vector<Hook> updaters_;
     std::vector<Hook> lateUpdaters_;
     bool updatersStale_ = true;
+
+    // The objects that may have a sequence running, in creation order (by serial): listed when
+    // one starts, dropped once they have none left after a phase.
+    void NoteSequences(Object* object);
+    template <class Tick>
+    void TickSequences(Tick tick);
+    std::vector<Object*> sequenced_;
+    uint64_t lastSerial_ = 0;
 };
 
 }  // namespace engine
