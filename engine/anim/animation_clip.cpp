@@ -17,13 +17,23 @@ Vec2 Timeline::Sample(float time) const {
     return Lerp(a.value, b.value, EaseValue(a.ease, t));
 }
 
+int Timeline::BoneIn(const Skeleton& skeleton) const {
+    if (boneLayout_ != skeleton.layoutId()) {
+        boneIndex_ = skeleton.FindBone(bone);
+        boneLayout_ = skeleton.layoutId();
+    }
+    return boneIndex_;
+}
+
 AnimationClip& AnimationClip::AddKey(std::string_view bone, TimelineKind kind, float time,
                                      Vec2 value, Ease ease) {
     time = std::max(0.0f, time);
     auto it = std::find_if(timelines_.begin(), timelines_.end(),
                            [&](const Timeline& t) { return t.kind == kind && t.bone == bone; });
     if (it == timelines_.end()) {
-        timelines_.push_back({std::string(bone), kind, {}});
+        Timeline& added = timelines_.emplace_back();
+        added.bone = std::string(bone);
+        added.kind = kind;
         it = timelines_.end() - 1;
     }
     auto& keys = it->keys;
@@ -33,6 +43,7 @@ AnimationClip& AnimationClip::AddKey(std::string_view bone, TimelineKind kind, f
         *pos = {time, value, ease};
     else
         keys.insert(pos, {time, value, ease});
+    lastKeyTime_ = std::max(lastKeyTime_, time);
     return *this;
 }
 
@@ -57,11 +68,7 @@ AnimationClip& AnimationClip::SetDuration(float seconds) {
 }
 
 float AnimationClip::duration() const {
-    if (duration_ >= 0.0f) return duration_;
-    float last = 0.0f;
-    for (const auto& t : timelines_)
-        if (!t.keys.empty()) last = std::max(last, t.keys.back().time);
-    return last;
+    return duration_ >= 0.0f ? duration_ : lastKeyTime_;
 }
 
 bool AnimationClip::Keys(std::string_view bone) const {
@@ -73,7 +80,7 @@ void AnimationClip::Apply(Skeleton& skeleton, float time, float alpha) const {
     alpha = Clamp01(alpha);
     if (alpha <= 0.0f) return;
     for (const auto& t : timelines_) {
-        int i = skeleton.FindBone(t.bone);
+        int i = t.BoneIn(skeleton);
         if (i < 0 || t.keys.empty()) continue;
         const BoneLocal& rest = skeleton.bone(i).rest;
         BoneLocal& pose = skeleton.local(i);

@@ -10,6 +10,7 @@
 //       .AddRotationKey("arm_r_up", 1.0f, 0.0f);
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ struct Timeline {
 
     // Value at a time: the first key's before it, the last key's after it.
     Vec2 Sample(float time) const;
+    // The bone's index in a skeleton, looked up by name once per bone layout.
+    int BoneIn(const Skeleton& skeleton) const;
+
+  private:
+    mutable uint64_t boneLayout_ = 0;  // the layout boneIndex_ was found in; 0: none yet
+    mutable int boneIndex_ = -1;
 };
 
 class AnimationClip {
@@ -70,6 +77,7 @@ class AnimationClip {
     std::string name_;
     std::vector<Timeline> timelines_;
     float duration_ = -1.0f;  // < 0: from the keys
+    float lastKeyTime_ = 0.0f;
 };
 
 // A figure's clips by name, shared by every instance of the figure.

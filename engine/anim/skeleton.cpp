@@ -1,8 +1,24 @@
 #include "engine/anim/skeleton.h"
 
+#include <atomic>
+#include <bit>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+std::atomic<uint64_t> g_nextLayout{1};
+
+// Bit for bit: -0 and +0 turn angles differently, and a NaN never matches.
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool Same(const BoneLocal& a, const BoneLocal& b) {
+    return Same(a.position.x, b.position.x) && Same(a.position.y, b.position.y) &&
+           Same(a.rotation, b.rotation) && Same(a.scale.x, b.scale.x) && Same(a.scale.y, b.scale.y);
+}
+
+}  // namespace
 
 Affine2 LocalTransform(const BoneLocal& local) {
     return Affine2::FromTRS(local.position, local.rotation, local.scale);
@@ -17,6 +33,8 @@ int Skeleton::AddBone(std::string name, int parent, float length, Vec2 position,
     bones_.push_back({std::move(name), parent, length, rest});
     locals_.push_back(rest);
     worlds_.push_back({});
+    localMemo_.push_back({});
+    layoutId_ = g_nextLayout.fetch_add(1, std::memory_order_relaxed);
     return index;
 }
 
@@ -57,8 +75,19 @@ void Skeleton::UpdateWorld() {
     for (size_t i = 0; i < bones_.size(); ++i) {
         int p = bones_[i].parent;
         const Affine2& parent = p < 0 ? base : worlds_[size_t(p)];
-        worlds_[i] = parent * LocalTransform(locals_[i]);
+        worlds_[i] = parent * LocalOf(i);
     }
+}
+
+const Affine2& Skeleton::LocalOf(size_t index) {
+    LocalMemo& m = localMemo_[index];
+    const BoneLocal& local = locals_[index];
+    if (!m.valid || !Same(m.pose, local)) {
+        m.pose = local;
+        m.transform = LocalTransform(local);
+        m.valid = true;
+    }
+    return m.transform;
 }
 
 Pose2 Skeleton::WorldPose(int index) const {

@@ -6,6 +6,7 @@
 // world transforms.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class Skeleton {
                 float rotation = 0.0f, Vec2 scale = {1.0f, 1.0f});
 
     int boneCount() const { return int(bones_.size()); }
+    // Names the bone layout: copies share it, and every added bone makes a new one. Lets
+    // lookups by name be remembered per layout.
+    uint64_t layoutId() const { return layoutId_; }
     // -1 when no bone has that name.
     int FindBone(std::string_view name) const;
     const BoneDef& bone(int index) const { return bones_[size_t(index)]; }
@@ -91,11 +95,22 @@ class Skeleton {
   private:
     Affine2 ParentWorld(int index) const;
 
+    // A bone's local transform with the pose it was made from, so an unchanged bone costs no
+    // trigonometry.
+    struct LocalMemo {
+        BoneLocal pose;
+        Affine2 transform;
+        bool valid = false;
+    };
+    const Affine2& LocalOf(size_t index);
+
     std::vector<BoneDef> bones_;
     std::vector<BoneLocal> locals_;
     std::vector<Affine2> worlds_;
+    std::vector<LocalMemo> localMemo_;
     std::unordered_map<std::string, int> byName_;
     Affine2 root_;
+    uint64_t layoutId_ = 0;
     bool flipX_ = false;
 };
 

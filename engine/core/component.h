@@ -60,6 +60,10 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    // Whether its class has an Update / LateUpdate of its own (found from the type when it is
+    // added): the frame loop does not call the empty ones.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ Object::~Object() {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    updaters_ += c.updates_ ? 1 : 0;
+    lateUpdaters_ += c.lateUpdates_ ? 1 : 0;
+    if (scene_ && (c.updates_ || c.lateUpdates_)) scene_->updatersStale_ = true;
+    ++unstarted_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c.awoken_ = true;
@@ -144,7 +148,9 @@ SequenceId Object::StartSequence(Sequence sequence) {
         Log::Warning("cannot start a sequence on inactive object " + name);
         return {};
     }
-    return sequences_.Start(std::move(sequence));
+    SequenceId id = sequences_.Start(std::move(sequence));
+    if (!sequences_.empty() && !sequencesListed_ && scene_) scene_->NoteSequences(this);
+    return id;
 }
 
 void Object::MarkDestroyed() {

@@ -52,6 +52,9 @@ class Object {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        Component& c = *raw;
+        c.updates_ = OwnUpdate<T>();
+        c.lateUpdates_ = OwnLateUpdate<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -87,6 +90,24 @@ class Object {
     friend class Component;
     Object(Scene* scene, std::string name);
 
+    // Whether T (or a class between it and Component) declares the hook itself: then its
+    // pointer is not Component's. A hook we may not name (declared protected or private in a
+    // derived class) is one of its own as well.
+    template <class T>
+    static consteval bool OwnUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static consteval bool OwnLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
     void DeliverEnable(Component& c);
@@ -98,6 +119,12 @@ class Object {
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // How many of the components have an Update / LateUpdate of their own.
+    int updaters_ = 0;
+    int lateUpdaters_ = 0;
+    int unstarted_ = 0;             // components whose Start has not run
+    uint64_t serial_ = 0;           // place in the scene's creation order
+    bool sequencesListed_ = false;  // in the scene's list of objects with sequences
     SequenceRunner sequences_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -14,6 +14,8 @@ Scene::~Scene() {
 Object* Scene::CreateObject(std::string objectName, Object* parent) {
     objects_.push_back(std::unique_ptr<Object>(new Object(this, std::move(objectName))));
     Object* o = objects_.back().get();
+    o->serial_ = ++lastSerial_;
+    updatersStale_ = true;
     if (parent) o->SetParent(parent, false);
     return o;
 }
@@ -49,6 +51,13 @@ void Scene::Adopt(Scene& from, Object* root) {
         if (it == from.objects_.end()) continue;
         o->scene_ = this;
         o->sequences_.SetClock(clock_);
+        updatersStale_ = from.updatersStale_ = true;
+        o->serial_ = ++lastSerial_;  // appended: last in creation order here
+        if (o->sequencesListed_) {
+            std::erase(from.sequenced_, o);
+            o->sequencesListed_ = false;
+            NoteSequences(o);
+        }
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
     }
@@ -56,11 +65,12 @@ void Scene::Adopt(Scene& from, Object* root) {
 
 void Scene::RunStarts() {
     for (Object* o : iterate_) {
-        if (o->destroyPending_ || !o->activeInHierarchy_) continue;
+        if (o->destroyPending_ || !o->activeInHierarchy_ || o->unstarted_ == 0) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.started_ && c.enabled_ && o->activeInHierarchy_) {
                 c.started_ = true;
+                --o->unstarted_;
                 c.Start();
             }
         }
@@ -72,38 +82,71 @@ void Scene::FixedPhase(const Time& time) {
         s->FixedPhase(time);
 }
 
+void Scene::RefreshUpdaters() {
+    if (!updatersStale_) return;
+    updatersStale_ = false;
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (auto& o : objects_) {
+        if (o->updaters_ == 0 && o->lateUpdaters_ == 0) continue;
+        for (auto& c : o->components_) {
+            if (c->updates_) updaters_.push_back({o.get(), c.get()});
+            if (c->lateUpdates_) lateUpdaters_.push_back({o.get(), c.get()});
+        }
+    }
+}
+
 void Scene::UpdatePhase() {
     iterate_.clear();
     for (auto& o : objects_)
         iterate_.push_back(o.get());
     RunStarts();
-    for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.Update();
-        }
+    // Objects made by a Start are in the list but have nothing started to update yet.
+    RefreshUpdaters();
+    for (const Hook& h : updaters_) {
+        Component& c = *h.component;
+        if (c.started_ && c.enabled_ && h.object->activeInHierarchy_) c.Update();
     }
 }
 
+void Scene::NoteSequences(Object* object) {
+    auto at = std::upper_bound(sequenced_.begin(), sequenced_.end(), object->serial_,
+                               [](uint64_t s, const Object* o) { return s < o->serial_; });
+    sequenced_.insert(at, object);
+    object->sequencesListed_ = true;
+}
+
+// Visits the listed objects in creation order as a pass over every object would: one listed
+// during the pass is still reached if it comes later in the order, one made during the pass
+// is not. Then drops the objects left with nothing running.
+template <class Tick>
+void Scene::TickSequences(Tick tick) {
+    const uint64_t last = lastSerial_;
+    uint64_t after = 0;
+    for (;;) {
+        auto it = std::upper_bound(sequenced_.begin(), sequenced_.end(), after,
+                                   [](uint64_t s, const Object* o) { return s < o->serial_; });
+        if (it == sequenced_.end() || (*it)->serial_ > last) break;
+        Object* o = *it;
+        after = o->serial_;
+        if (o->activeInHierarchy_ && !o->sequences_.empty()) tick(o->sequences_);
+    }
+    std::erase_if(sequenced_, [](Object* o) {
+        if (!o->sequences_.empty()) return false;
+        o->sequencesListed_ = false;
+        return true;
+    });
+}
+
 void Scene::SequencePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_)
-        if (o->activeInHierarchy_) o->sequences_.Tick();
+    TickSequences([](SequenceRunner& r) { r.Tick(); });
 }
 
 void Scene::LateUpdatePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_) {
-        if (!o->activeInHierarchy_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.started_ && c.enabled_ && o->activeInHierarchy_) c.LateUpdate();
-        }
+    RefreshUpdaters();
+    for (const Hook& h : lateUpdaters_) {
+        Component& c = *h.component;
+        if (c.started_ && c.enabled_ && h.object->activeInHierarchy_) c.LateUpdate();
     }
 }
 
@@ -113,11 +156,7 @@ void Scene::PostUpdatePhase(const Time& time) {
 }
 
 void Scene::EndOfFramePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
-    for (Object* o : iterate_)
-        if (o->activeInHierarchy_) o->sequences_.TickEndOfFrame();
+    TickSequences([](SequenceRunner& r) { r.TickEndOfFrame(); });
     // Destruction may mark more objects (OnDestroy destroying others): loop until settled.
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
@@ -134,6 +173,10 @@ void Scene::DestroyNow(Object* object) {
         for (Object* c : subtree[i]->children_)
             subtree.push_back(c);
     for (Object* o : subtree) {
+        if (o->sequencesListed_) {
+            std::erase(sequenced_, o);
+            o->sequencesListed_ = false;
+        }
         o->destroyPending_ = true;
         o->sequences_.StopAll();
         for (auto& c : o->components_)
@@ -143,6 +186,7 @@ void Scene::DestroyNow(Object* object) {
     }
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
+    updatersStale_ = true;
     for (Object* o : subtree) {
         auto it =
             std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
@@ -152,6 +196,10 @@ void Scene::DestroyNow(Object* object) {
 
 void Scene::Clear() {
     pendingDestroy_.clear();
+    updatersStale_ = true;
+    for (Object* o : sequenced_)
+        o->sequencesListed_ = false;
+    sequenced_.clear();
     std::vector<Object*> roots;
     for (auto& o : objects_)
         if (!o->parent_) roots.push_back(o.get());

@@ -2,6 +2,7 @@
 // (the physics world and the like) that the frame loop steps at fixed points of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,25 @@ class Scene {
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Object*> iterate_;  // snapshot reused every phase
+    // The components with an Update / LateUpdate of their own, object by object in creation
+    // order: made again after an object or a component comes or goes. A component added
+    // during a phase waits for its Start anyway, so the phase may keep the list it began with.
+    struct Hook {
+        Object* object;
+        Component* component;
+    };
+    void RefreshUpdaters();
+    std::vector<Hook> updaters_;
+    std::vector<Hook> lateUpdaters_;
+    bool updatersStale_ = true;
+
+    // The objects that may have a sequence running, in creation order (by serial): listed when
+    // one starts, dropped once they have none left after a phase.
+    void NoteSequences(Object* object);
+    template <class Tick>
+    void TickSequences(Tick tick);
+    std::vector<Object*> sequenced_;
+    uint64_t lastSerial_ = 0;
 };
 
 }  // namespace engine

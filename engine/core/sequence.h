@@ -152,6 +152,8 @@ class SequenceRunner {
 
     // Resumes every sequence whose wait is over (all but end-of-frame waits).
     void Tick();
+    // Nothing running: a tick would do nothing.
+    bool empty() const { return entries_.empty(); }
     // Resumes the sequences waiting for the end of the frame.
     void TickEndOfFrame();
 

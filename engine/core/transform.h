@@ -1,6 +1,12 @@
 // Position, rotation and scale of an object relative to its parent. A mirrored object is either
 // scaled negatively or turned half about the vertical axis (flipY); both mirror it in x.
+//
+// The matrices are remembered with what they were made from (the local fields and the parent's
+// world matrix, compared bit for bit), so reading a transform that has not changed costs no
+// trigonometry; the fields stay plain members that anyone may write.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/math/affine.h"
 #include "engine/math/vec2.h"
@@ -19,11 +25,11 @@ class Transform {
     Vec2 localScale{1.0f, 1.0f};
     bool flipY = false;  // a half turn about the vertical axis
 
-    Affine2 LocalMatrix() const {
-        return Affine2::FromTRS(localPosition, localRotation, localScale, flipY);
-    }
-    Affine2 WorldMatrix() const;
+    Affine2 LocalMatrix() const { return CachedLocal(); }
+    Affine2 WorldMatrix() const { return CachedWorld(); }
     Affine2 ParentWorldMatrix() const;
+    // The inverse of the parent's world matrix: world points into this transform's local space.
+    Affine2 ParentWorldInverse() const;
 
     Vec2 position() const { return WorldMatrix().translation(); }
     void SetPosition(Vec2 world);
@@ -32,6 +38,8 @@ class Transform {
     void SetRotation(float worldDegrees);
     // Both at once, walking the parents once.
     void SetPositionAndRotation(Vec2 world, float worldDegrees);
+    // The same with the world direction of the x axis (any length) in place of an angle.
+    void SetPositionAndAxis(Vec2 world, Vec2 worldAxis);
     // World scale magnitudes (always positive) and whether the world transform is mirrored.
     Vec2 lossyScale() const;
     bool IsMirrored() const { return WorldMatrix().Determinant() < 0.0f; }
@@ -48,8 +56,31 @@ class Transform {
 
   private:
     void SetLocalRotationFor(const Affine2& parentInv, float worldDegrees);
+    void SetLocalAxis(Vec2 localAxis);
+    const Affine2& CachedLocal() const;
+    const Affine2& CachedWorld() const;
 
     Object* owner_;
+
+    // What the remembered matrices were made from.
+    struct LocalKey {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+        bool flipY;
+    };
+    mutable LocalKey localKey_{};
+    mutable Affine2 local_;
+    mutable Affine2 world_;
+    mutable Affine2 parentInverse_;
+    // Every world matrix made gets a new number, so a child knows its parent's matrix is the
+    // one it used without comparing it (0: no parent).
+    mutable uint64_t worldVersion_ = 0;
+    mutable uint64_t worldParent_ = 0;    // the parent's version world_ was made with
+    mutable uint64_t inverseParent_ = 0;  // the parent's version parentInverse_ inverts
+    mutable bool localValid_ = false;
+    mutable bool worldValid_ = false;  // also needs local_ unchanged since
+    mutable bool inverseValid_ = false;
 };
 
 }  // namespace engine

@@ -75,9 +75,37 @@ inline Vec2 FromAngle(float degrees) {
     return Rotate({1.0f, 0.0f}, degrees);
 }
 
+// atan2 for floats, worked out in double so that it rounds as the exact value would (the C
+// library's float version is slower and off by an ulp now and then). The quotient of the
+// smaller and the larger component is brought into [-tan(pi/8), tan(pi/8)] with one division,
+// where a minimax polynomial in z^2 (fitted for this range) is good to about 1e-12.
+inline float Atan2(float y, float x) {
+    const double ax = std::fabs(double(x)), ay = std::fabs(double(y));
+    const double hi = ax > ay ? ax : ay, lo = ax > ay ? ay : ax;
+    // Zeros, infinities and NaN: the library knows their conventions.
+    if (!(hi > 0.0) || !(hi < HUGE_VAL)) return std::atan2(y, x);
+    constexpr double kTanEighthPi = 0.41421356237309504880;
+    constexpr double kQuarterPi = 0.78539816339744830962;
+    constexpr double kHalfPi = 1.57079632679489661923;
+    constexpr double kFullPi = 3.14159265358979323846;
+    // Above tan(pi/8), atan(q) = pi/4 + atan((q - 1) / (q + 1)) with q = lo / hi.
+    const bool upper = lo > kTanEighthPi * hi;
+    const double z = (upper ? lo - hi : lo) / (upper ? lo + hi : hi);
+    // Estrin's order: the terms in pairs, so the multiplications need not wait on each other.
+    const double u = z * z, u2 = u * u, u4 = u2 * u2;
+    const double p01 = -0.33333333295729310774 + 0.19999994326773301683 * u;
+    const double p23 = -0.14285423642444055705 + 0.11104004306779935432 * u;
+    const double p45 = -0.089968446613517365992 + 0.069912400120390366053 * u;
+    const double p = (p01 + u2 * p23) + u4 * (p45 + u2 * -0.037924745880860521488);
+    double a = (upper ? kQuarterPi : 0.0) + (z + z * u * p);
+    a = ay > ax ? kHalfPi - a : a;
+    a = x < 0.0f ? kFullPi - a : a;
+    return float(std::copysign(a, double(y)));
+}
+
 // Angle of v in degrees, in (-180, 180].
 inline float AngleOf(Vec2 v) {
-    return std::atan2(v.y, v.x) * kRad2Deg;
+    return Atan2(v.y, v.x) * kRad2Deg;
 }
 
 constexpr float Clamp(float v, float lo, float hi) {

@@ -37,6 +37,31 @@ Body::Body(PhysicsWorld& world, uint32_t id, const BodyDef& def)
 
 Body::~Body() = default;
 
+void Body::Reset(uint32_t id, const BodyDef& def) {
+    id_ = id;
+    def_ = def;  // into the kept name
+    def_.mass = std::max(def_.mass, 1e-4f);
+    body_ = nullptr;
+    listener_ = nullptr;
+    colliders_.clear();
+    pendingForce_ = {};
+    frozenPosition_ = {};
+    poseSource_ = nullptr;
+    boundRadius_ = -1.0f;
+    enabledSolid_ = enabledTrigger_ = -1;
+    deferrable_ = -1;
+    inPendingList_ = false;
+    inForcedList_ = false;
+    dead_ = false;
+}
+
+void Body::CollidersChanged() {
+    boundRadius_ = -1.0f;
+    enabledSolid_ = enabledTrigger_ = -1;
+    deferrable_ = -1;
+    ++world_->changes_;
+}
+
 template <class Fn>
 bool Body::DeferWhileLocked(Fn fn) {
     if (!world_->IsLocked() && body_) return false;
@@ -64,6 +89,7 @@ void Body::CreateNative() {
     bd.allowSleep = def_.allowSleep;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->Native().CreateBody(&bd);
+    ++world_->changes_;
     for (auto& c : colliders_)
         c->CreateFixture();
     ApplyMass();
@@ -107,8 +133,11 @@ void Body::ApplyMass() {
 }
 
 void Body::SetType(BodyType type) {
+    SettlePose();
     if (DeferWhileLocked([type](Body& b) { b.SetType(type); })) return;
     def_.type = type;
+    deferrable_ = -1;
+    ++world_->changes_;
     if (body_->GetType() == ToB2Type(type)) return;
     body_->SetType(ToB2Type(type));
     ApplyMass();
@@ -116,6 +145,7 @@ void Body::SetType(BodyType type) {
 }
 
 void Body::SetMass(float mass) {
+    SettlePose();
     if (DeferWhileLocked([mass](Body& b) { b.SetMass(mass); })) return;
     def_.mass = std::max(mass, 1e-4f);
     ApplyMass();
@@ -145,10 +175,20 @@ void Body::SetAngularDamping(float damping) {
 }
 
 Vec2 Body::Position() const {
+    Vec2 position;
+    float degrees = 0.0f;
+    if (poseSource_ && poseSource_->PendingTransform(position, degrees)) return position;
     return body_ ? FromB2(body_->GetPosition()) : def_.position;
 }
 
 float Body::Rotation() const {
+    Vec2 position;
+    float degrees = 0.0f;
+    // As Box2D would hand it back once set: it keeps the angle in radians.
+    if (poseSource_ && poseSource_->PendingTransform(position, degrees)) {
+        const float radians = degrees * kDeg2Rad;
+        return radians * kRad2Deg;
+    }
     return body_ ? body_->GetAngle() * kRad2Deg : def_.rotation;
 }
 
@@ -161,6 +201,7 @@ void Body::SetRotation(float degrees) {
 }
 
 void Body::SetTransform(Vec2 position, float degrees) {
+    SettlePose();
     if (DeferWhileLocked([position, degrees](Body& b) { b.SetTransform(position, degrees); })) {
         return;
     }
@@ -180,8 +221,10 @@ Vec2 Body::Velocity() const {
 }
 
 void Body::SetVelocity(Vec2 velocity) {
+    SettlePose();
     if (DeferWhileLocked([velocity](Body& b) { b.SetVelocity(velocity); })) return;
     body_->SetLinearVelocity(physics_detail::ToB2(velocity));
+    deferrable_ = -1;
     if (velocity.LengthSquared() > 0.0f) body_->SetAwake(true);
 }
 
@@ -190,12 +233,14 @@ float Body::AngularVelocity() const {
 }
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
+    SettlePose();
     if (DeferWhileLocked([degreesPerSecond](Body& b) { b.SetAngularVelocity(degreesPerSecond); })) {
         return;
     }
     // Box2D still integrates a fixed-rotation body's angular velocity: keep it at zero.
     if (HasConstraint(def_.constraints, Constraints::FreezeRotation)) degreesPerSecond = 0.0f;
     body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    deferrable_ = -1;
     if (degreesPerSecond != 0.0f) body_->SetAwake(true);
 }
 
@@ -203,6 +248,10 @@ void Body::AddForce(Vec2 force) {
     // Kept here and handed to Box2D right before the next step, so a type switch or a
     // constraint change made after this call in the same frame still sees it.
     pendingForce_ += force;
+    if (!inForcedList_) {
+        inForcedList_ = true;
+        world_->forced_.push_back(this);
+    }
 }
 
 void Body::AddImpulse(Vec2 impulse) {
@@ -213,9 +262,12 @@ void Body::AddImpulse(Vec2 impulse) {
 }
 
 void Body::SetConstraints(Constraints constraints) {
+    SettlePose();
     if (DeferWhileLocked([constraints](Body& b) { b.SetConstraints(constraints); })) return;
     bool wasFrozen = HasConstraint(def_.constraints, Constraints::FreezePosition);
     def_.constraints = constraints;
+    deferrable_ = -1;
+    ++world_->changes_;
     body_->SetFixedRotation(HasConstraint(constraints, Constraints::FreezeRotation));
     ApplyMass();  // fixed rotation resets Box2D's mass data
     if (HasConstraint(constraints, Constraints::FreezeRotation)) body_->SetAngularVelocity(0.0f);
@@ -228,18 +280,22 @@ void Body::SetConstraints(Constraints constraints) {
 }
 
 void Body::SetBullet(bool bullet) {
+    SettlePose();
     if (DeferWhileLocked([bullet](Body& b) { b.SetBullet(bullet); })) return;
     def_.bullet = bullet;
     body_->SetBullet(bullet);
 }
 
 void Body::SetEnabled(bool enabled) {
+    SettlePose();
     if (DeferWhileLocked([enabled](Body& b) { b.SetEnabled(enabled); })) return;
     def_.enabled = enabled;
+    ++world_->changes_;
     body_->SetEnabled(enabled);
 }
 
 void Body::SetGroup(int16_t group) {
+    SettlePose();
     if (DeferWhileLocked([group](Body& b) { b.SetGroup(group); })) return;
     def_.group = group;
     for (auto& c : colliders_)
@@ -248,9 +304,9 @@ void Body::SetGroup(int16_t group) {
 
 Collider* Body::CreateCollider(const ColliderDef& def) {
     if (dead_) return nullptr;
-    ColliderDef copy = def;
-    if (!CollisionLayers::IsValid(copy.layer)) copy.layer = 0;
-    auto collider = std::unique_ptr<Collider>(new Collider(*this, world_->NextColliderId(), copy));
+    SettlePose();
+    std::unique_ptr<Collider> collider = world_->MakeCollider(*this, def);
+    if (!CollisionLayers::IsValid(collider->def_.layer)) collider->def_.layer = 0;
     Collider* raw = collider.get();
     colliders_.push_back(std::move(collider));
     world_->RegisterCollider(raw);
@@ -272,6 +328,8 @@ Collider* Body::CreateCollider(const ColliderDef& def) {
 
 void Body::DestroyCollider(Collider* collider) {
     if (!collider || &collider->GetBody() != this || collider->dead_) return;
+    SettlePose();
+    CollidersChanged();
     collider->dead_ = true;
     if (world_->MustPostpone()) {
         PhysicsWorld* world = world_;
@@ -290,8 +348,11 @@ void Body::RemoveCollider(Collider* collider) {
     if (it == colliders_.end()) return;
     if (collider->fixture_) body_->DestroyFixture(collider->fixture_);
     collider->fixture_ = nullptr;
+    CollidersChanged();
     world_->UnregisterCollider(collider->Id());
+    std::unique_ptr<Collider> spare = std::move(*it);
     colliders_.erase(it);
+    world_->Recycle(std::move(spare));
     ApplyMass();
 }
 
@@ -308,6 +369,72 @@ Vec2 Body::WorldPoint(Vec2 local) const {
 
 Vec2 Body::LocalPoint(Vec2 world) const {
     return Rotate(world - Position(), -Rotation());
+}
+
+bool Body::CanDeferPose() const {
+    if (dead_ || !body_ || world_->IsLocked()) return false;
+    if (deferrable_ < 0) {
+        deferrable_ = 0;
+        const b2Vec2 v = body_->GetLinearVelocity();
+        if (body_->GetType() != b2_kinematicBody ||
+            HasConstraint(def_.constraints, Constraints::FreezePosition) || body_->GetJointList() ||
+            body_->GetAngularVelocity() != 0.0f || v.x != 0.0f || v.y != 0.0f) {
+            return false;
+        }
+        for (const auto& c : colliders_)
+            if (c->IsTrigger()) return false;
+        deferrable_ = 1;
+    }
+    return deferrable_ > 0;
+}
+
+void Body::DeferPose(DeferredPose& source) {
+    poseSource_ = &source;
+    if (!inPendingList_) {
+        inPendingList_ = true;
+        world_->posePending_.push_back(this);
+    }
+}
+
+void Body::SettlePose() {
+    DeferredPose* source = poseSource_;
+    if (!source) return;
+    poseSource_ = nullptr;
+    source->SettlePose();
+}
+
+float Body::BoundRadius() const {
+    if (boundRadius_ >= 0.0f) return boundRadius_;
+    float r = 0.0f;
+    for (const auto& c : colliders_) {
+        const b2Fixture* f = c->fixture_;
+        if (!f) continue;
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            r = std::max(r, circle->m_p.Length() + circle->m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < polygon->m_count; ++i)
+                r = std::max(r, polygon->m_vertices[i].Length() + polygon->m_radius);
+        } else {
+            // No other shapes are made here; an unknown one is never out of reach.
+            r = 1e6f;
+        }
+    }
+    boundRadius_ = r;
+    return r;
+}
+
+bool Body::HasEnabledCollider(bool triggers) const {
+    if (enabledSolid_ < 0) {
+        enabledSolid_ = enabledTrigger_ = 0;
+        for (const auto& c : colliders_) {
+            if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
+            (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
+        }
+    }
+    return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
 }
 
 void Body::BeforeStep() {

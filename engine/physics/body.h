@@ -19,6 +19,19 @@ namespace engine {
 
 class PhysicsListener;
 
+// Places a body by hand and may put it off until the pose matters: the world asks for it as
+// soon as something could touch, query or read the body (see Body::DeferPose).
+class DeferredPose {
+  public:
+    virtual ~DeferredPose() = default;
+    // Where the body is to go; false when it stays where it is.
+    virtual bool PendingTransform(Vec2& position, float& degrees) const = 0;
+    // Where its origin is to go, without working out the angle: for the world's reach test.
+    virtual Vec2 PendingOrigin() const = 0;
+    // Moves the body there now.
+    virtual void SettlePose() = 0;
+};
+
 struct BodyDef {
     BodyType type = BodyType::Static;
     Vec2 position{};
@@ -108,6 +121,17 @@ class Body {
     Vec2 WorldPoint(Vec2 local) const;
     Vec2 LocalPoint(Vec2 world) const;
 
+    // A kinematic body at rest that nothing holds (no joint, no trigger collider, no frozen
+    // position) may take the pose its source asks for late: the world settles it before a step
+    // in which a dynamic body or a trigger comes within reach, before any query, and before
+    // anything else changes or reads it, so nothing can tell it was late. Hitboxes on animated
+    // bones are moved every frame and are within reach of nothing most of the time.
+    bool CanDeferPose() const;
+    void DeferPose(DeferredPose& source);
+    bool PosePending() const { return poseSource_ != nullptr; }
+    // Takes the pose put off now, if there is one.
+    void SettlePose();
+
     b2Body* Native() const { return body_; }
 
   private:
@@ -115,6 +139,8 @@ class Body {
     friend class Collider;
 
     Body(PhysicsWorld& world, uint32_t id, const BodyDef& def);
+    // Makes a destroyed body new again under another id (the world keeps spares).
+    void Reset(uint32_t id, const BodyDef& def);
     // Queues fn(*this) when the world is stepping; returns true when it did.
     template <class Fn>
     bool DeferWhileLocked(Fn fn);
@@ -124,6 +150,11 @@ class Body {
     // Hooks the world calls around each step.
     void BeforeStep();
     void AfterStep();
+    // How far the farthest point of a collider lies from the body's origin.
+    float BoundRadius() const;
+    bool HasEnabledCollider(bool triggers) const;
+    // Colliders were made, removed, switched on or off: the summaries are worked out again.
+    void CollidersChanged();
 
     PhysicsWorld* world_;
     uint32_t id_;
@@ -133,6 +164,17 @@ class Body {
     std::vector<std::unique_ptr<Collider>> colliders_;
     Vec2 pendingForce_;
     Vec2 frozenPosition_;  // where a body with a frozen position is held
+    DeferredPose* poseSource_ = nullptr;
+    mutable float boundRadius_ = -1.0f;  // < 0: to be worked out
+    // Whether an enabled solid / trigger collider with a fixture exists; < 0: to be worked out.
+    mutable int8_t enabledSolid_ = -1;
+    mutable int8_t enabledTrigger_ = -1;
+    // Whether the pose may be put off, but for the world being locked; < 0: to be worked out
+    // again (type, velocities, constraints or colliders changed). Joints are looked at then:
+    // they are only ever made on ragdoll bodies, at the ragdoll's start.
+    mutable int8_t deferrable_ = -1;
+    bool inPendingList_ = false;  // listed in the world's bodies awaiting a pose
+    bool inForcedList_ = false;   // listed in the world's bodies given a force
     bool dead_ = false;
 };
 

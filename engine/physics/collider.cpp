@@ -32,21 +32,22 @@ float DoubleArea(std::span<const b2Vec2> points) {
 // A capsule as an eight-point polygon: Box2D 2.4 has no capsule and a polygon keeps it one
 // fixture. Each end is half of an octagon drawn around the end circle, so the outline reaches
 // the full length and thickness.
-std::vector<Vec2> CapsulePoints(Vec2 size) {
+std::array<Vec2, 8> CapsulePoints(Vec2 size) {
     float r = size.y * 0.5f;
     float cx = size.x * 0.5f - r;
     float outer = r / std::cos(22.5f * kDeg2Rad);
-    std::vector<Vec2> pts;
+    std::array<Vec2, 8> pts;
+    size_t n = 0;
     for (float deg : {-67.5f, -22.5f, 22.5f, 67.5f}) {
-        pts.push_back(Vec2{cx, 0} + FromAngle(deg) * outer);
+        pts[n++] = Vec2{cx, 0} + FromAngle(deg) * outer;
     }
     for (float deg : {112.5f, 157.5f, 202.5f, 247.5f}) {
-        pts.push_back(Vec2{-cx, 0} + FromAngle(deg) * outer);
+        pts[n++] = Vec2{-cx, 0} + FromAngle(deg) * outer;
     }
     return pts;
 }
 
-bool SetPolygon(b2PolygonShape& shape, const std::vector<Vec2>& local, Vec2 offset, float angle) {
+bool SetPolygon(b2PolygonShape& shape, std::span<const Vec2> local, Vec2 offset, float angle) {
     if (local.size() < 3 || local.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     std::array<b2Vec2, b2_maxPolygonVertices> corners;
     for (size_t i = 0; i < local.size(); ++i)
@@ -97,9 +98,11 @@ void Collider::CreateFixture() {
     fd.isSensor = def_.isTrigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = native->CreateFixture(&fd);
+    body_->CollidersChanged();
 }
 
 void Collider::Refilter() {
+    body_->SettlePose();
     if (fixture_) fixture_->Refilter();
 }
 
@@ -128,10 +131,12 @@ void Collider::SetEnabled(bool enabled) {
     }
     if (def_.enabled == enabled) return;
     def_.enabled = enabled;
+    body_->CollidersChanged();
     Refilter();
 }
 
 Aabb Collider::Bounds() const {
+    body_->SettlePose();
     if (!fixture_) {
         Vec2 p = body_->Position();
         return {p, p};
@@ -142,6 +147,7 @@ Aabb Collider::Bounds() const {
 }
 
 bool Collider::Contains(Vec2 point) const {
+    body_->SettlePose();
     return fixture_ && fixture_->TestPoint(ToB2(point));
 }
 

@@ -73,6 +73,7 @@ class Collider {
     friend class PhysicsWorld;
 
     Collider(Body& body, uint32_t id, const ColliderDef& def) : body_(&body), id_(id), def_(def) {}
+    Collider() : body_(nullptr), id_(0) {}  // a spare, kept by the world until it is needed
     void CreateFixture();
     void Refilter();
 

@@ -16,7 +16,7 @@ PhysicsScene& PhysicsScene::Of(Scene& scene) {
 void PhysicsScene::FixedPhase(const Time& time) {
     // Objects moved by code since the last frame carry their bodies with them.
     for (Rigidbody2D* rb : bodies_)
-        rb->SyncFromObject();
+        rb->SyncFromObjectWhenNeeded();
     world.Advance(time.deltaTime);
     for (size_t i = 0; i < bodies_.size(); ++i)
         bodies_[i]->SyncToObject();
@@ -65,6 +65,7 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::SyncFromObject() {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
+    body_->SettlePose();  // the pose put off first, as if it had been taken in its frame
     const Affine2 m = transform().WorldMatrix();  // once for both position and angle
     const Vec2 p = m.translation();
     const float r = AngleOf({m.a, m.b});
@@ -74,8 +75,48 @@ void Rigidbody2D::SyncFromObject() {
     syncedRotation_ = r;
 }
 
+void Rigidbody2D::SyncFromObjectWhenNeeded() {
+    if (!body_ || !gameObject()->activeInHierarchy()) return;
+    if (!body_->CanDeferPose()) {
+        SyncFromObject();
+        return;
+    }
+    const Transform& t = transform();
+    askedParent_ = t.ParentWorldMatrix();
+    askedPosition_ = t.localPosition;
+    askedRotation_ = t.localRotation;
+    askedScale_ = t.localScale;
+    askedFlipY_ = t.flipY;
+    body_->DeferPose(*this);
+}
+
+bool Rigidbody2D::PendingTransform(Vec2& position, float& degrees) const {
+    // Worked out exactly as SyncFromObject does from the transform it saw.
+    const Affine2 m =
+        askedParent_ * Affine2::FromTRS(askedPosition_, askedRotation_, askedScale_, askedFlipY_);
+    position = m.translation();
+    degrees = AngleOf({m.a, m.b});
+    return !(position == syncedPosition_ && std::fabs(degrees - syncedRotation_) < 1e-4f);
+}
+
+Vec2 Rigidbody2D::PendingOrigin() const {
+    return askedParent_.Apply(askedPosition_);
+}
+
+void Rigidbody2D::SettlePose() {
+    Vec2 p;
+    float r = 0.0f;
+    if (!PendingTransform(p, r)) return;
+    body_->SetTransform(p, r);
+    syncedPosition_ = p;
+    syncedRotation_ = r;
+}
+
 void Rigidbody2D::SyncToObject() {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
+    // Waiting for its pose: the object already is where the body is going, and a kinematic
+    // body at rest has not moved in the step.
+    if (body_->PosePending()) return;
     const Vec2 p = body_->Position();
     const float r = body_->Rotation();
     // Not moved since the last sync: the transform already holds where the body is. A static

@@ -46,7 +46,7 @@ class PhysicsScene : public SceneSystem {
     std::vector<Rigidbody2D*> bodies_;
 };
 
-class Rigidbody2D : public Component, public PhysicsListener {
+class Rigidbody2D : public Component, public PhysicsListener, private DeferredPose {
   public:
     explicit Rigidbody2D(BodyDef def = {}) : def_(def) {}
 
@@ -66,6 +66,14 @@ class Rigidbody2D : public Component, public PhysicsListener {
     void OnDestroy() override;
 
   private:
+    friend class PhysicsScene;
+    // The physics phase's form of SyncFromObject: a body that may wait (Body::CanDeferPose)
+    // notes where the object is and is moved only when that matters.
+    void SyncFromObjectWhenNeeded();
+    bool PendingTransform(Vec2& position, float& degrees) const override;
+    Vec2 PendingOrigin() const override;
+    void SettlePose() override;
+
     void OnContactEnter(const ContactInfo& contact) override;
     void OnTriggerEnter(Collider& self, Collider& other) override;
     void OnTriggerExit(Collider& self, Collider& other) override;
@@ -78,6 +86,12 @@ class Rigidbody2D : public Component, public PhysicsListener {
     PhysicsScene* scene_ = nullptr;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    // The object's transform as the physics phase found it, for a pose put off.
+    Affine2 askedParent_;
+    Vec2 askedPosition_;
+    float askedRotation_ = 0.0f;
+    Vec2 askedScale_;
+    bool askedFlipY_ = false;
 };
 
 }  // namespace engine

@@ -27,18 +27,44 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
     world_->SetContactFilter(nullptr);
     world_.reset();
-    for (auto& [id, body] : bodies_) {
+    for (auto& body : bodies_) {
         body->body_ = nullptr;
         for (auto& c : body->colliders_)
             c->fixture_ = nullptr;
     }
 }
 
+void PhysicsWorld::Reserve(size_t bodies, size_t colliders) {
+    bodies_.reserve(bodies_.size() + bodies);
+    reachers_.reserve(reachers_.size() + bodies);
+    triggerBodies_.reserve(triggerBodies_.size() + bodies);
+    frozen_.reserve(frozen_.size() + bodies);
+    forced_.reserve(forced_.size() + bodies);
+    colliders_.reserve(colliders_.size() + colliders);
+    spareBodies_.reserve(spareBodies_.size() + bodies);
+    spareColliders_.reserve(spareColliders_.size() + colliders);
+    posePending_.reserve(posePending_.size() + bodies);
+    reachScratch_.reserve(reachScratch_.size() + bodies);
+    doomed_.reserve(doomed_.size() + bodies);
+    while (spareBodies_.size() < bodies)
+        spareBodies_.push_back(std::unique_ptr<Body>(new Body(*this, 0, {})));
+    while (spareColliders_.size() < colliders)
+        spareColliders_.push_back(std::unique_ptr<Collider>(new Collider()));
+}
+
 Body* PhysicsWorld::CreateBody(const BodyDef& def) {
     uint32_t id = nextBodyId_++;
-    auto body = std::unique_ptr<Body>(new Body(*this, id, def));
+    ++changes_;
+    std::unique_ptr<Body> body;
+    if (spareBodies_.empty()) {
+        body = std::unique_ptr<Body>(new Body(*this, id, def));
+    } else {
+        body = std::move(spareBodies_.back());
+        spareBodies_.pop_back();
+        body->Reset(id, def);
+    }
     Body* raw = body.get();
-    bodies_.emplace(id, std::move(body));
+    bodies_.push_back(std::move(body));  // ids only grow: the list stays in id order
     if (locked_) {
         Defer([this, id] {
             if (Body* b = FindBody(id)) b->CreateNative();
@@ -52,6 +78,8 @@ Body* PhysicsWorld::CreateBody(const BodyDef& def) {
 void PhysicsWorld::DestroyBody(Body* body) {
     if (!body || body->dead_ || &body->World() != this) return;
     body->dead_ = true;
+    ++changes_;
+    body->poseSource_ = nullptr;  // nothing can meet it any more
     for (auto& c : body->colliders_)
         c->dead_ = true;
     if (MustPostpone()) {
@@ -64,13 +92,43 @@ void PhysicsWorld::DestroyBody(Body* body) {
 void PhysicsWorld::ReallyDestroy(Body* body) {
     // Box2D reports the end of its contacts while destroying; those exits name dead colliders
     // and are dropped at delivery.
+    if (body->inPendingList_) std::erase(posePending_, body);
+    if (body->inForcedList_) std::erase(forced_, body);
     if (body->body_) world_->DestroyBody(body->body_);
     body->body_ = nullptr;
     for (auto& c : body->colliders_) {
         c->fixture_ = nullptr;
         UnregisterCollider(c->Id());
     }
-    bodies_.erase(body->Id());
+    auto it = std::lower_bound(bodies_.begin(), bodies_.end(), body->Id(),
+                               [](const auto& b, uint32_t id) { return b->Id() < id; });
+    if (it == bodies_.end() || it->get() != body) return;
+    std::unique_ptr<Body> spare = std::move(*it);
+    bodies_.erase(it);
+    for (auto& c : spare->colliders_)
+        Recycle(std::move(c));
+    spare->colliders_.clear();
+    spare->listener_ = nullptr;
+    spareBodies_.push_back(std::move(spare));
+}
+
+std::unique_ptr<Collider> PhysicsWorld::MakeCollider(Body& body, const ColliderDef& def) {
+    if (spareColliders_.empty())
+        return std::unique_ptr<Collider>(new Collider(body, NextColliderId(), def));
+    std::unique_ptr<Collider> c = std::move(spareColliders_.back());
+    spareColliders_.pop_back();
+    c->body_ = &body;
+    c->id_ = NextColliderId();
+    c->def_ = def;  // into the kept strings and vertex list
+    c->fixture_ = nullptr;
+    c->dead_ = false;
+    return c;
+}
+
+void PhysicsWorld::Recycle(std::unique_ptr<Collider> collider) {
+    collider->fixture_ = nullptr;
+    collider->dead_ = true;
+    spareColliders_.push_back(std::move(collider));
 }
 
 void PhysicsWorld::FlushDestroyed() {
@@ -78,33 +136,39 @@ void PhysicsWorld::FlushDestroyed() {
         std::vector<uint32_t> ids;
         ids.swap(doomed_);
         for (uint32_t id : ids) {
-            auto it = bodies_.find(id);
-            if (it != bodies_.end()) ReallyDestroy(it->second.get());
+            auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id,
+                                       [](const auto& b, uint32_t key) { return b->Id() < key; });
+            if (it != bodies_.end() && (*it)->Id() == id) ReallyDestroy(it->get());
         }
     }
 }
 
 Body* PhysicsWorld::FindBody(uint32_t id) const {
-    auto it = bodies_.find(id);
-    return it != bodies_.end() && !it->second->dead_ ? it->second.get() : nullptr;
+    auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id,
+                               [](const auto& b, uint32_t key) { return b->Id() < key; });
+    return it != bodies_.end() && (*it)->Id() == id && !(*it)->dead_ ? it->get() : nullptr;
 }
 
 Collider* PhysicsWorld::FindCollider(uint32_t id) const {
-    auto it = colliders_.find(id);
-    return it != colliders_.end() && !it->second->dead_ ? it->second : nullptr;
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                               [](const Collider* c, uint32_t key) { return c->Id() < key; });
+    return it != colliders_.end() && (*it)->Id() == id && !(*it)->dead_ ? *it : nullptr;
 }
 
 size_t PhysicsWorld::BodyCount() const {
-    return static_cast<size_t>(std::count_if(bodies_.begin(), bodies_.end(),
-                                             [](const auto& e) { return !e.second->dead_; }));
+    return static_cast<size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->dead_; }));
 }
 
 void PhysicsWorld::RegisterCollider(Collider* collider) {
-    colliders_[collider->Id()] = collider;
+    // Ids only grow, so the list stays in id order.
+    colliders_.push_back(collider);
 }
 
 void PhysicsWorld::UnregisterCollider(uint32_t id) {
-    colliders_.erase(id);
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                               [](const Collider* c, uint32_t key) { return c->Id() < key; });
+    if (it != colliders_.end() && (*it)->Id() == id) colliders_.erase(it);
     triggerOverlaps_.EraseId(id);
     touching_.EraseId(id);
 }
@@ -116,7 +180,7 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     layers_.SetCollides(a, b, collide);
-    for (auto& [id, body] : bodies_) {
+    for (auto& body : bodies_) {
         for (auto& c : body->colliders_)
             c->Refilter();
     }
@@ -133,21 +197,113 @@ void PhysicsWorld::RunDeferred() {
 
 void PhysicsWorld::FixedStep() {
     if (locked_ || dispatching_) return;  // no stepping from inside a step or a callback
-    for (auto& [id, body] : bodies_)
+    SettlePosesInReach();
+    // Only bodies with a force to apply or a position to hold have anything to do here.
+    RefreshLists();
+    for (Body* body : frozen_)
         body->BeforeStep();
+    for (Body* body : forced_) {
+        body->inForcedList_ = false;
+        body->BeforeStep();
+    }
+    forced_.clear();
     locked_ = true;
     world_->Step(kFixedTimeStep, def_.velocityIterations, def_.positionIterations);
     locked_ = false;
     ++stepCount_;
     nativeStepMillis_ += world_->GetProfile().step;
-    for (auto& [id, body] : bodies_)
+    for (Body* body : frozen_)
         body->AfterStep();
     RunDeferred();
     FlushDestroyed();
+    // A trigger opened by the step's queued work meets waiting bodies in the overlap pass.
+    if (changes_ != reachedAt_) SettlePosesInReach();
     UpdateTriggerOverlaps();
     DispatchEvents();
     RunDeferred();
     FlushDestroyed();
+}
+
+void PhysicsWorld::SettlePosesInReach() {
+    if (posePending_.empty()) return;
+    // What could meet a waiting body within one step: dynamic bodies with a solid collider
+    // (Box2D touches kinematic bodies with nothing else) and triggers (our overlap pass). A
+    // reach is generous: the fat boxes Box2D keeps around shapes (a margin, and four times a
+    // step's travel ahead of a moving body), the travel itself with room to speed up, a turn.
+    reachedAt_ = changes_;
+    std::vector<Reach>& reach = reachScratch_;
+    reach.clear();
+    const float fall = gravity_.Length() * kFixedTimeStep;
+    RefreshLists();
+    // A waiting body is kinematic without triggers: it is never one of the reachers.
+    for (Body* body : reachers_) {
+        const b2Body* b = body->body_;
+        const float r = body->BoundRadius();
+        const float travel = (b->GetLinearVelocity().Length() + fall) * kFixedTimeStep +
+                             std::fabs(b->GetAngularVelocity()) * r * kFixedTimeStep;
+        reach.push_back(
+            {physics_detail::FromB2(b->GetPosition()), 4.0f * r + 0.5f + 6.0f * travel});
+    }
+    size_t kept = 0;
+    for (Body* body : posePending_) {
+        if (!body->poseSource_) {
+            body->inPendingList_ = false;
+            continue;
+        }
+        bool inReach = false;
+        // Without an enabled collider (or with the body off) it meets nothing until that
+        // changes, and changing it settles the pose first.
+        if (body->body_ && body->def_.enabled && body->HasEnabledCollider(false)) {
+            const Vec2 held = physics_detail::FromB2(body->body_->GetPosition());
+            const Vec2 asked = body->poseSource_->PendingOrigin();
+            // Its fat boxes lie within four radii of where Box2D holds it; it is going to `asked`.
+            const float own = 4.0f * body->BoundRadius() + 0.3f + Distance(held, asked);
+            for (const Reach& other : reach) {
+                const float limit = own + other.radius;
+                if ((held - other.center).LengthSquared() < limit * limit) {
+                    inReach = true;
+                    break;
+                }
+            }
+        }
+        if (inReach) {
+            body->inPendingList_ = false;
+            body->SettlePose();
+            continue;
+        }
+        posePending_[kept++] = body;
+    }
+    posePending_.resize(kept);
+}
+
+void PhysicsWorld::RefreshLists() {
+    if (listsAt_ == changes_) return;
+    listsAt_ = changes_;
+    reachers_.clear();
+    triggerBodies_.clear();
+    frozen_.clear();
+    for (auto& body : bodies_) {
+        if (HasConstraint(body->def_.constraints, Constraints::FreezePosition))
+            frozen_.push_back(body.get());
+        if (body->dead_ || !body->body_ || !body->def_.enabled) continue;
+        const bool triggers = body->HasEnabledCollider(true);
+        if (triggers) triggerBodies_.push_back(body.get());
+        if (triggers || (body->def_.type == BodyType::Dynamic && body->HasEnabledCollider(false)))
+            reachers_.push_back(body.get());
+    }
+}
+
+void PhysicsWorld::SettleAllPoses() const {
+    if (posePending_.empty()) return;
+    std::vector<Body*> pending;
+    pending.swap(posePending_);
+    for (Body* body : pending) {
+        body->inPendingList_ = false;
+        body->SettlePose();
+    }
+    // Settling may list nothing new (no step runs here); keep the capacity.
+    pending.clear();
+    posePending_.swap(pending);
 }
 
 int PhysicsWorld::Advance(float scaledDt) {
@@ -221,8 +377,10 @@ void PhysicsWorld::DispatchEvents() {
     // an exit and an enter of one pair keep the order they happened in.
     auto key = [this](const PendingEvent& e) {
         auto find = [this](uint32_t id) {
-            auto it = colliders_.find(id);
-            return it != colliders_.end() ? it->second->GetBody().Id() : 0u;
+            auto it =
+                std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                                 [](const Collider* c, uint32_t key) { return c->Id() < key; });
+            return it != colliders_.end() && (*it)->Id() == id ? (*it)->GetBody().Id() : 0u;
         };
         return std::make_tuple(find(e.a), e.a, find(e.b), e.b, e.order);
     };

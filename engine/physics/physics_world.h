@@ -11,10 +11,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +65,9 @@ class PhysicsWorld {
     Body* FindBody(uint32_t id) const;
     Collider* FindCollider(uint32_t id) const;
     size_t BodyCount() const;
+    // Keeps room for this many bodies and colliders made and destroyed in play (a ragdoll per
+    // hit, a shot), so that making them allocates nothing. Destroyed ones are kept for reuse.
+    void Reserve(size_t bodies, size_t colliders);
 
     Vec2 Gravity() const { return gravity_; }
     void SetGravity(Vec2 gravity);
@@ -129,6 +130,8 @@ class PhysicsWorld {
 
     uint32_t NextColliderId() { return nextColliderId_++; }
     void RegisterCollider(Collider* collider);
+    std::unique_ptr<Collider> MakeCollider(Body& body, const ColliderDef& def);
+    void Recycle(std::unique_ptr<Collider> collider);
     void UnregisterCollider(uint32_t id);
     // Queued work: run after the step.
     void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
@@ -145,6 +148,10 @@ class PhysicsWorld {
     bool ContactVetoed(const Collider& a, const Collider& b) const;
 
     void UpdateTriggerOverlaps();
+    // Bodies whose pose was put off (Body::DeferPose) take it once a dynamic body or a trigger
+    // could reach them within the coming step, or all at once before a query.
+    void SettlePosesInReach();
+    void SettleAllPoses() const;
     void BufferPairEvent(EventKind kind, Collider& first, Collider& second, Vec2 point,
                          Vec2 normal);
     void DispatchEvents();
@@ -154,8 +161,12 @@ class PhysicsWorld {
     PhysicsWorldDef def_;
     Vec2 gravity_;
     CollisionLayers layers_;
-    std::map<uint32_t, std::unique_ptr<Body>> bodies_;  // ordered by id = creation order
-    std::unordered_map<uint32_t, Collider*> colliders_;
+    // Both ordered by id, which is creation order.
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<Collider*> colliders_;
+    // Destroyed bodies and colliders, kept to be made again without allocating.
+    std::vector<std::unique_ptr<Body>> spareBodies_;
+    std::vector<std::unique_ptr<Collider>> spareColliders_;
     std::vector<std::function<void()>> deferred_;
     std::vector<uint32_t> doomed_;  // bodies marked dead, removed after the step or delivery
     std::vector<PendingEvent> events_;
@@ -164,6 +175,23 @@ class PhysicsWorld {
     PairSet triggerOverlaps_;                   // trigger pairs overlapping after the last step
     PairSet triggerNow_;                        // scratch: the overlaps found by this step
     std::vector<b2Fixture*> queryScratch_;
+    mutable std::vector<Body*> posePending_;  // may hold settled or dead bodies until swept
+    struct Reach {
+        Vec2 center;
+        float radius;
+    };
+    std::vector<Reach> reachScratch_;
+    // Bodies by what the step does with them, in id order, listed again when changes_ moves:
+    // those that could meet a waiting one (dynamic with a solid collider, or with a trigger),
+    // those with an enabled trigger (the overlap pass), those with a frozen position.
+    void RefreshLists();
+    std::vector<Body*> reachers_;
+    std::vector<Body*> triggerBodies_;
+    std::vector<Body*> frozen_;
+    uint64_t listsAt_ = ~0ull;
+    std::vector<Body*> forced_;   // bodies given a force since the last step
+    uint64_t changes_ = 0;        // counts what could bring something new within reach
+    uint64_t reachedAt_ = ~0ull;  // changes_ when the reach was last worked out
     mutable std::vector<b2Fixture*> overlapScratch_;  // fixtures found by an overlap query
     double accumulator_ = 0.0;
     uint64_t stepCount_ = 0;

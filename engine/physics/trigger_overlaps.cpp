@@ -33,7 +33,8 @@ bool Overlaps(const b2Fixture& a, const b2Fixture& b) {
 void PhysicsWorld::UpdateTriggerOverlaps() {
     PairSet& now = triggerNow_;
     now.clear();
-    for (auto& [id, body] : bodies_) {
+    RefreshLists();
+    for (Body* body : triggerBodies_) {
         if (!body->IsAlive() || !body->IsEnabled() || !body->Native()) continue;
         for (auto& trigger : body->colliders_) {
             if (!trigger->IsTrigger() || !trigger->IsAlive() || !trigger->IsEnabled()) continue;

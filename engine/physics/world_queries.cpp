@@ -57,6 +57,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     if (dir.LengthSquared() == 0.0f || !(distance > 0.0f) || !std::isfinite(distance)) {
         return std::nullopt;
     }
+    SettleAllPoses();
     ClosestHit callback([this, layerMask, triggers](const Collider& c) {
         return Queryable(c, layerMask, triggers);
     });
@@ -97,6 +98,7 @@ void OverlapShape(const b2World& world, const b2Shape& shape, const Accept& acce
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) const {
     if (!(radius > 0.0f)) return {};
+    SettleAllPoses();
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = radius;
@@ -120,6 +122,7 @@ std::vector<Collider*> PhysicsWorld::OverlapAabb(const Aabb& box, uint32_t layer
 void PhysicsWorld::OverlapAabb(const Aabb& box, std::vector<Collider*>& out, uint32_t layerMask,
                                QueryTriggers triggers) const {
     out.clear();
+    SettleAllPoses();
     Vec2 half = (box.max - box.min) * 0.5f;
     if (!(half.x > 0.0f) || !(half.y > 0.0f)) return;
     b2PolygonShape shape;
