@@ -57,11 +57,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     if (dir.LengthSquared() == 0.0f || !(distance > 0.0f) || !std::isfinite(distance)) {
         return std::nullopt;
     }
+    // A ray so short that its ends round to one point (or a point that is not finite) has
+    // nothing to meet, and Box2D refuses it outright.
+    const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * distance);
+    if (!((to - from).LengthSquared() > 0.0f)) return std::nullopt;
     SettleAllPoses();
     ClosestHit callback([this, layerMask, triggers](const Collider& c) {
         return Queryable(c, layerMask, triggers);
     });
-    world_->RayCast(&callback, ToB2(origin), ToB2(origin + dir * distance));
+    world_->RayCast(&callback, from, to);
     if (callback.hit) callback.hit->distance = callback.hit->fraction * distance;
     return callback.hit;
 }

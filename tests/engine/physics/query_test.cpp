@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/collision_layers.h"
 #include "physics_test_util.h"
 
@@ -70,6 +72,9 @@ TEST_F(RaycastScene, HitGeometryAndDisabledColliders) {
     EXPECT_FALSE(world.Raycast({0, 0}, {0, 0}, 5.0f));
     EXPECT_FALSE(world.Raycast({0, 0}, {1, 0}, 0.0f));
     EXPECT_FALSE(world.Raycast({0, 0}, {-1, 0}, 50.0f));
+    // Ends that round to one point, or a start that is not a number: no hit, and no abort.
+    EXPECT_FALSE(world.Raycast({1000.0f, 0}, {1, 0}, 1e-6f));
+    EXPECT_FALSE(world.Raycast({std::nanf(""), 0}, {1, 0}, 5.0f));
 }
 
 TEST_F(RaycastScene, OverlapsReturnCollidersInCreationOrder) {
