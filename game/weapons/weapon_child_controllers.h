@@ -19,6 +19,7 @@ class WeaponChildController : public WeaponController {
     int parentShot = -1;                            // the parent's shot it belongs to
     bool isChildEnded = false;                      // it has told its parent
 
+    using WeaponController::Fire;
     // Launch at `force` units per second along `engle` degrees (no cap, no conversion).
     void Fire(float force, float engle, SplitWeaponController* parent);
 
