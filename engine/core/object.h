@@ -125,6 +125,7 @@ class Object {
     int unstarted_ = 0;             // components whose Start has not run
     uint64_t serial_ = 0;           // place in the scene's creation order
     bool sequencesListed_ = false;  // in the scene's list of objects with sequences
+    bool startListed_ = false;      // in the scene's list of objects with something to start
     SequenceRunner sequences_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
