@@ -6,7 +6,7 @@
 namespace engine {
 
 Object::Object(Scene* scene, std::string objectName)
-    : name(std::move(objectName)), scene_(scene), sequences_(scene ? scene->clock() : nullptr) {
+    : scene_(scene), name(std::move(objectName)), sequences_(scene ? scene->clock() : nullptr) {
     handle_ = ObjectRegistry::Add(this);
 }
 
