@@ -6,7 +6,7 @@
 namespace engine {
 
 Object::Object(Scene* scene, std::string objectName)
-    : name(std::move(objectName)), scene_(scene), sequences_(scene ? scene->clock() : nullptr) {
+    : scene_(scene), name(std::move(objectName)), sequences_(scene ? scene->clock() : nullptr) {
     handle_ = ObjectRegistry::Add(this);
 }
 
@@ -22,6 +22,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     lateUpdaters_ += c.lateUpdates_ ? 1 : 0;
     if (scene_ && (c.updates_ || c.lateUpdates_)) scene_->updatersStale_ = true;
     ++unstarted_;
+    if (activeInHierarchy_ && !startListed_ && scene_) scene_->NoteStartable(this);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c.awoken_ = true;
@@ -54,6 +55,7 @@ void Object::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (now != was) {
         if (now) {
+            if (unstarted_ > 0 && !startListed_ && scene_) scene_->NoteStartable(this);
             // Awake for components that never saw an active object, then OnEnable.
             for (size_t i = 0; i < components_.size(); ++i) {
                 Component& c = *components_[i];

@@ -20,15 +20,22 @@ namespace engine {
 class Scene;
 
 class Object {
+    // What every frame reads first, together: the links, the state and the transform.
+    Scene* scene_;
+    Object* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+
   public:
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    Transform transform{this};
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    Transform transform{this};
 
     Scene* scene() const { return scene_; }
     ObjectHandle handle() const { return handle_; }
@@ -114,9 +121,7 @@ class Object {
     void DeliverDisable(Component& c);
     void MarkDestroyed();
 
-    Scene* scene_;
     ObjectHandle handle_;
-    Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     // How many of the components have an Update / LateUpdate of their own.
@@ -125,10 +130,8 @@ class Object {
     int unstarted_ = 0;             // components whose Start has not run
     uint64_t serial_ = 0;           // place in the scene's creation order
     bool sequencesListed_ = false;  // in the scene's list of objects with sequences
+    bool startListed_ = false;      // in the scene's list of objects with something to start
     SequenceRunner sequences_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
 };
 
 template <class T>

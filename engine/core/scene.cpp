@@ -58,13 +58,46 @@ void Scene::Adopt(Scene& from, Object* root) {
             o->sequencesListed_ = false;
             NoteSequences(o);
         }
+        if (o->startListed_) {
+            std::erase(from.startable_, o);
+            o->startListed_ = false;
+            NoteStartable(o);
+        }
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
     }
 }
 
+namespace {
+
+// The first object of a creation-ordered list that comes after `serial` and was made no later
+// than `last`: a pass over every object, reaching one listed during the pass if it comes later
+// and never one made during it.
+Object* NextAfter(const std::vector<Object*>& list, uint64_t serial, uint64_t last,
+                  uint64_t (*serialOf)(const Object*)) {
+    auto it = std::upper_bound(list.begin(), list.end(), serial,
+                               [serialOf](uint64_t s, const Object* o) { return s < serialOf(o); });
+    return it == list.end() || serialOf(*it) > last ? nullptr : *it;
+}
+
+void InsertBySerial(std::vector<Object*>& list, Object* object,
+                    uint64_t (*serialOf)(const Object*)) {
+    auto at = std::upper_bound(list.begin(), list.end(), serialOf(object),
+                               [serialOf](uint64_t s, const Object* o) { return s < serialOf(o); });
+    list.insert(at, object);
+}
+
+}  // namespace
+
+void Scene::NoteStartable(Object* object) {
+    InsertBySerial(startable_, object, SerialOf);
+    object->startListed_ = true;
+}
+
 void Scene::RunStarts() {
-    for (Object* o : iterate_) {
+    const uint64_t last = lastSerial_;
+    for (Object* o = NextAfter(startable_, 0, last, SerialOf); o;
+         o = NextAfter(startable_, o->serial_, last, SerialOf)) {
         if (o->destroyPending_ || !o->activeInHierarchy_ || o->unstarted_ == 0) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -75,6 +108,13 @@ void Scene::RunStarts() {
             }
         }
     }
+    // Kept: active objects with a disabled component not yet started. An inactive one is
+    // listed again when it comes back on.
+    std::erase_if(startable_, [](Object* o) {
+        if (o->unstarted_ > 0 && o->activeInHierarchy_ && !o->destroyPending_) return false;
+        o->startListed_ = false;
+        return true;
+    });
 }
 
 void Scene::FixedPhase(const Time& time) {
@@ -97,9 +137,6 @@ void Scene::RefreshUpdaters() {
 }
 
 void Scene::UpdatePhase() {
-    iterate_.clear();
-    for (auto& o : objects_)
-        iterate_.push_back(o.get());
     RunStarts();
     // Objects made by a Start are in the list but have nothing started to update yet.
     RefreshUpdaters();
@@ -110,9 +147,7 @@ void Scene::UpdatePhase() {
 }
 
 void Scene::NoteSequences(Object* object) {
-    auto at = std::upper_bound(sequenced_.begin(), sequenced_.end(), object->serial_,
-                               [](uint64_t s, const Object* o) { return s < o->serial_; });
-    sequenced_.insert(at, object);
+    InsertBySerial(sequenced_, object, SerialOf);
     object->sequencesListed_ = true;
 }
 
@@ -122,13 +157,8 @@ void Scene::NoteSequences(Object* object) {
 template <class Tick>
 void Scene::TickSequences(Tick tick) {
     const uint64_t last = lastSerial_;
-    uint64_t after = 0;
-    for (;;) {
-        auto it = std::upper_bound(sequenced_.begin(), sequenced_.end(), after,
-                                   [](uint64_t s, const Object* o) { return s < o->serial_; });
-        if (it == sequenced_.end() || (*it)->serial_ > last) break;
-        Object* o = *it;
-        after = o->serial_;
+    for (Object* o = NextAfter(sequenced_, 0, last, SerialOf); o;
+         o = NextAfter(sequenced_, o->serial_, last, SerialOf)) {
         if (o->activeInHierarchy_ && !o->sequences_.empty()) tick(o->sequences_);
     }
     std::erase_if(sequenced_, [](Object* o) {
@@ -177,6 +207,10 @@ void Scene::DestroyNow(Object* object) {
             std::erase(sequenced_, o);
             o->sequencesListed_ = false;
         }
+        if (o->startListed_) {
+            std::erase(startable_, o);
+            o->startListed_ = false;
+        }
         o->destroyPending_ = true;
         o->sequences_.StopAll();
         for (auto& c : o->components_)
@@ -200,6 +234,9 @@ void Scene::Clear() {
     for (Object* o : sequenced_)
         o->sequencesListed_ = false;
     sequenced_.clear();
+    for (Object* o : startable_)
+        o->startListed_ = false;
+    startable_.clear();
     std::vector<Object*> roots;
     for (auto& o : objects_)
         if (!o->parent_) roots.push_back(o.get());

@@ -83,7 +83,6 @@ class Scene {
     std::vector<Object*> pendingDestroy_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
-    std::vector<Object*> iterate_;  // snapshot reused every phase
     // The components with an Update / LateUpdate of their own, object by object in creation
     // order: made again after an object or a component comes or goes. A component added
     // during a phase waits for its Start anyway, so the phase may keep the list it began with.
@@ -98,10 +97,14 @@ class Scene {
 
     // The objects that may have a sequence running, in creation order (by serial): listed when
     // one starts, dropped once they have none left after a phase.
+    static uint64_t SerialOf(const Object* object) { return object->serial_; }
     void NoteSequences(Object* object);
     template <class Tick>
     void TickSequences(Tick tick);
     std::vector<Object*> sequenced_;
+    // The active objects that may have a component to start, the same way.
+    void NoteStartable(Object* object);
+    std::vector<Object*> startable_;
     uint64_t lastSerial_ = 0;
 };
 

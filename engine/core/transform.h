@@ -60,7 +60,16 @@ class Transform {
     const Affine2& CachedLocal() const;
     const Affine2& CachedWorld() const;
 
+    // Laid out hot first: the local fields above, these, then the matrices.
+    mutable bool localValid_ = false;
+    mutable bool worldValid_ = false;  // also needs local_ unchanged since
+    mutable bool inverseValid_ = false;
     Object* owner_;
+    // Every world matrix made gets a new number, so a child knows its parent's matrix is the
+    // one it used without comparing it (0: no parent).
+    mutable uint64_t worldVersion_ = 0;
+    mutable uint64_t worldParent_ = 0;    // the parent's version world_ was made with
+    mutable uint64_t inverseParent_ = 0;  // the parent's version parentInverse_ inverts
 
     // What the remembered matrices were made from.
     struct LocalKey {
@@ -73,14 +82,6 @@ class Transform {
     mutable Affine2 local_;
     mutable Affine2 world_;
     mutable Affine2 parentInverse_;
-    // Every world matrix made gets a new number, so a child knows its parent's matrix is the
-    // one it used without comparing it (0: no parent).
-    mutable uint64_t worldVersion_ = 0;
-    mutable uint64_t worldParent_ = 0;    // the parent's version world_ was made with
-    mutable uint64_t inverseParent_ = 0;  // the parent's version parentInverse_ inverts
-    mutable bool localValid_ = false;
-    mutable bool worldValid_ = false;  // also needs local_ unchanged since
-    mutable bool inverseValid_ = false;
 };
 
 }  // namespace engine

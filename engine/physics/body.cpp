@@ -388,8 +388,9 @@ bool Body::CanDeferPose() const {
     return deferrable_ > 0;
 }
 
-void Body::DeferPose(DeferredPose& source) {
+void Body::DeferPose(DeferredPose& source, Vec2 origin) {
     poseSource_ = &source;
+    pendingOrigin_ = origin;
     if (!inPendingList_) {
         inPendingList_ = true;
         world_->posePending_.push_back(this);

@@ -26,8 +26,6 @@ class DeferredPose {
     virtual ~DeferredPose() = default;
     // Where the body is to go; false when it stays where it is.
     virtual bool PendingTransform(Vec2& position, float& degrees) const = 0;
-    // Where its origin is to go, without working out the angle: for the world's reach test.
-    virtual Vec2 PendingOrigin() const = 0;
     // Moves the body there now.
     virtual void SettlePose() = 0;
 };
@@ -127,7 +125,9 @@ class Body {
     // anything else changes or reads it, so nothing can tell it was late. Hitboxes on animated
     // bones are moved every frame and are within reach of nothing most of the time.
     bool CanDeferPose() const;
-    void DeferPose(DeferredPose& source);
+    // `origin`: where the body's origin is going (the angle is the source's to work out), for
+    // the world's reach test.
+    void DeferPose(DeferredPose& source, Vec2 origin);
     bool PosePending() const { return poseSource_ != nullptr; }
     // Takes the pose put off now, if there is one.
     void SettlePose();
@@ -165,6 +165,7 @@ class Body {
     Vec2 pendingForce_;
     Vec2 frozenPosition_;  // where a body with a frozen position is held
     DeferredPose* poseSource_ = nullptr;
+    Vec2 pendingOrigin_;
     mutable float boundRadius_ = -1.0f;  // < 0: to be worked out
     // Whether an enabled solid / trigger collider with a fixture exists; < 0: to be worked out.
     mutable int8_t enabledSolid_ = -1;

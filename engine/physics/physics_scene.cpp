@@ -87,7 +87,7 @@ void Rigidbody2D::SyncFromObjectWhenNeeded() {
     askedRotation_ = t.localRotation;
     askedScale_ = t.localScale;
     askedFlipY_ = t.flipY;
-    body_->DeferPose(*this);
+    body_->DeferPose(*this, askedParent_.Apply(askedPosition_));
 }
 
 bool Rigidbody2D::PendingTransform(Vec2& position, float& degrees) const {
@@ -97,10 +97,6 @@ bool Rigidbody2D::PendingTransform(Vec2& position, float& degrees) const {
     position = m.translation();
     degrees = AngleOf({m.a, m.b});
     return !(position == syncedPosition_ && std::fabs(degrees - syncedRotation_) < 1e-4f);
-}
-
-Vec2 Rigidbody2D::PendingOrigin() const {
-    return askedParent_.Apply(askedPosition_);
 }
 
 void Rigidbody2D::SettlePose() {

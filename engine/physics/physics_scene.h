@@ -71,7 +71,6 @@ class Rigidbody2D : public Component, public PhysicsListener, private DeferredPo
     // notes where the object is and is moved only when that matters.
     void SyncFromObjectWhenNeeded();
     bool PendingTransform(Vec2& position, float& degrees) const override;
-    Vec2 PendingOrigin() const override;
     void SettlePose() override;
 
     void OnContactEnter(const ContactInfo& contact) override;

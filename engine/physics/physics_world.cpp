@@ -255,7 +255,7 @@ void PhysicsWorld::SettlePosesInReach() {
         // changes, and changing it settles the pose first.
         if (body->body_ && body->def_.enabled && body->HasEnabledCollider(false)) {
             const Vec2 held = physics_detail::FromB2(body->body_->GetPosition());
-            const Vec2 asked = body->poseSource_->PendingOrigin();
+            const Vec2 asked = body->pendingOrigin_;
             // Its fat boxes lie within four radii of where Box2D holds it; it is going to `asked`.
             const float own = 4.0f * body->BoundRadius() + 0.3f + Distance(held, asked);
             for (const Reach& other : reach) {
