@@ -8,8 +8,8 @@
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
 #include "game/foundation/game_modes.h"
+#include "game/hub/bare_scene_screen.h"
 #include "game/hub/data_manager.h"
-#include "game/hub/placeholder_screen.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
@@ -17,7 +17,7 @@ namespace {
 
 // Stands in for the layer manager when the HUD's template is not registered (bare test
 // engines): it notes the first layer the hub names and draws nothing.
-class BirdsLayerPlaceholder : public PlaceholderScreen {
+class BirdsBareScreen : public BareSceneScreen {
   public:
     void DrawScreen(engine::RenderBackend&) override {}
 };
@@ -49,7 +49,7 @@ void BuildBirdsScene(engine::Scene& scene) {
         auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
         layers->data = DataUICanvas::FromRegistry();
     } else {
-        scene.CreateObject("Placeholder")->AddComponent<BirdsLayerPlaceholder>();
+        scene.CreateObject("BareScreen")->AddComponent<BirdsBareScreen>();
     }
 
     engine::Object* cam = scene.CreateObject("Main Camera");

@@ -2,8 +2,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/hub/bare_scene_screen.h"
 #include "game/hub/data_manager.h"
-#include "game/hub/placeholder_screen.h"
 #include "game/lobby/lobby_template_parts.h"
 #include "game/lobby/lobby_templates.h"
 #include "game/match_ui/vesus_controller.h"
@@ -38,7 +38,7 @@ void RegisterLobbyTemplates(engine::TemplateRegistry& registry, LobbyArt art) {
 void BuildLobbyScene(engine::Scene& scene) {
     engine::Engine& engine = engine::Engine::Current();
     if (!engine.templates.Has(LayerTemplateName(UICanvasKey::CANVAS_LOBBY))) {
-        BuildPlaceholderScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
+        BuildBareScene(scene, "Parabola", "Lobby", engine::Color::Hex(0x2E3A66));
         return;
     }
     // The layer manager opens the layer the hub names (the lobby unless a load named another).

@@ -23,7 +23,7 @@ void RegisterSettingLayer(engine::TemplateRegistry& registry);         // SETTIN
 void RegisterRateLayer(engine::TemplateRegistry& registry);            // RATE_PANEL
 
 // The lobby scene: the data hub, the music and the layer manager. Without the lobby's template
-// (a bare test engine) it shows a plain placeholder instead.
+// (a bare test engine) it shows a plain screen instead.
 void BuildLobbyScene(engine::Scene& scene);
 
 }  // namespace parabola

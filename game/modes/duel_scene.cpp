@@ -12,17 +12,17 @@
 #include "game/duel/camera_zoom_animator.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/duel/scene_state_controller.h"
+#include "game/hub/bare_scene_screen.h"
 #include "game/hub/data_manager.h"
-#include "game/hub/placeholder_screen.h"
 #include "game/modes/duel_mode_controllers.h"
 
 namespace parabola {
 namespace {
 
-// Stands in for the match's layer manager until the HUD is in: like every placeholder scene it
-// notes the first layer the hub names (the HUD opens it later), but it draws nothing, so the
-// match itself shows.
-class DuelLayerPlaceholder : public PlaceholderScreen {
+// Stands in for the match's layer manager where the HUD's template is not registered: like every
+// bare scene it notes the first layer the hub names, but it draws nothing, so the match itself
+// shows.
+class DuelBareScreen : public BareSceneScreen {
   public:
     void DrawScreen(engine::RenderBackend&) override {}
 };
@@ -68,13 +68,13 @@ void BuildDuelScene(engine::Scene& scene) {
         Pending().reset();
     }
     // The match's layers open through the layer manager once the HUD's template is registered
-    // (the game registers it; bare test engines keep the quiet placeholder).
+    // (the game registers it; bare test engines keep the quiet bare screen).
     engine::Engine& engine = engine::Engine::Current();
     if (engine.templates.Has(LayerTemplateName(UICanvasKey::INGAME_TOW_PLAYER))) {
         auto* layers = scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
         layers->data = DataUICanvas::FromRegistry();
     } else {
-        scene.CreateObject("Placeholder")->AddComponent<DuelLayerPlaceholder>();
+        scene.CreateObject("BareScreen")->AddComponent<DuelBareScreen>();
     }
     engine::Object* cam = scene.CreateObject("Main Camera");
     auto* camera = cam->AddComponent<engine::CameraComponent>();

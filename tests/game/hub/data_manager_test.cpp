@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/foundation/scene_names.h"
-#include "game/hub/placeholder_screen.h"
+#include "game/hub/bare_scene_screen.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 
 namespace parabola {
@@ -22,9 +22,9 @@ class DataManagerTest : public testing::GameSceneTest {
         });
         return n;
     }
-    PlaceholderScreen* Placeholder() {
-        engine::Object* o = engine.scenes().active().Find("Placeholder");
-        return o ? o->GetComponent<PlaceholderScreen>() : nullptr;
+    BareSceneScreen* BareScreen() {
+        engine::Object* o = engine.scenes().active().Find("BareScreen");
+        return o ? o->GetComponent<BareSceneScreen>() : nullptr;
     }
 };
 
@@ -102,8 +102,8 @@ TEST_F(DataManagerTest, SceneFlowCarriesTheFirstLayer) {
         Step();
         EXPECT_EQ(ActiveScene(), std::string(c.to));
         Step();  // the scene's Start
-        ASSERT_NE(Placeholder(), nullptr);
-        EXPECT_EQ(Placeholder()->openedLayer, c.firstScreen) << c.from << " -> " << c.to;
+        ASSERT_NE(BareScreen(), nullptr);
+        EXPECT_EQ(BareScreen()->openedLayer, c.firstScreen) << c.from << " -> " << c.to;
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(DataManagerTest, PlainLoadsKeepThePreviousFirstLayer) {
     hub->LoadLevel(std::string(kSceneAIOffline));
     Step(2);
     EXPECT_EQ(hub->fisrtLayer, first_layer::INGAME_TOW_PLAYER);
-    EXPECT_EQ(Placeholder()->openedLayer, first_layer::INGAME_TOW_PLAYER);
+    EXPECT_EQ(BareScreen()->openedLayer, first_layer::INGAME_TOW_PLAYER);
 
     hub->LoadLevel(2);  // by index: the build order
     Step(2);

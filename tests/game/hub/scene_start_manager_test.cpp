@@ -4,8 +4,8 @@
 
 #include "game/foundation/scene_names.h"
 #include "game/foundation/start_screen_view.h"
+#include "game/hub/bare_scene_screen.h"
 #include "game/hub/data_manager.h"
-#include "game/hub/placeholder_screen.h"
 #include "tests/game/foundation/game_scene_fixture.h"
 
 namespace parabola {
@@ -76,11 +76,10 @@ TEST_F(SceneStartManagerTest, LobbyFollowsAfterOneAndAHalfSecondsOfGameTime) {
     StepSeconds(0.15f);
     EXPECT_EQ(ActiveScene(), std::string(kSceneLobby));
     Step();
-    engine::Object* placeholder = engine.scenes().active().Find("Placeholder");
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetComponent<PlaceholderScreen>()->title, "Parabola");
-    EXPECT_EQ(placeholder->GetComponent<PlaceholderScreen>()->openedLayer,
-              first_layer::CANVAS_LOBBY);
+    engine::Object* bare = engine.scenes().active().Find("BareScreen");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetComponent<BareSceneScreen>()->title, "Parabola");
+    EXPECT_EQ(bare->GetComponent<BareSceneScreen>()->openedLayer, first_layer::CANVAS_LOBBY);
 }
 
 TEST_F(SceneStartManagerTest, StartScreenWaitsWhileTheGameIsPaused) {

@@ -1,4 +1,4 @@
-#include "game/hub/placeholder_screen.h"
+#include "game/hub/bare_scene_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 
 namespace parabola {
 
-void PlaceholderScreen::Start() {
+void BareSceneScreen::Start() {
     if (DataManager* hub = DataManager::instance) openedLayer = hub->fisrtLayer;
 }
 
-void PlaceholderScreen::DrawScreen(engine::RenderBackend& backend) {
+void BareSceneScreen::DrawScreen(engine::RenderBackend& backend) {
     const float w = float(backend.width()), h = float(backend.height());
     std::array<engine::Vec2, 4> bg = {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h},
                                       engine::Vec2{0, h}};
@@ -35,11 +35,11 @@ void PlaceholderScreen::DrawScreen(engine::RenderBackend& backend) {
     backend.DrawText(caption, {w / 2, h / 2 + 40.0f * unit}, captionStyle);
 }
 
-void BuildPlaceholderScene(engine::Scene& scene, const std::string& title,
-                           const std::string& caption, engine::Color background) {
+void BuildBareScene(engine::Scene& scene, const std::string& title, const std::string& caption,
+                    engine::Color background) {
     CreateDataHub(scene);
-    engine::Object* screen = scene.CreateObject("Placeholder");
-    auto* view = screen->AddComponent<PlaceholderScreen>();
+    engine::Object* screen = scene.CreateObject("BareScreen");
+    auto* view = screen->AddComponent<BareSceneScreen>();
     view->title = title;
     view->caption = caption;
     view->background = background;
