@@ -21,6 +21,10 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
+// Room for what hangs on a body part or a follow point in play (a shot stuck in it, blood), so
+// that a hit allocates nothing.
+constexpr size_t kHungInPlay = 4;
+
 // The DataPlayerPublic field a follow point fills, or nullptr for a name it does not have.
 engine::Object** FollowField(DataPlayerPublic& d, std::string_view field) {
     struct Entry {
@@ -86,6 +90,7 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
 
     for (const BodyColliderDesc& desc : BodyColliders()) {
         Object* part = scene.CreateObject(std::string(desc.name), root);
+        part->ReserveChildren(kHungInPlay);
         part->tag = std::string(StringHelper::TAG_PLAYER);
         Follow(part, figure, desc.bone, desc.center);
         auto* body = part->AddComponent<engine::Rigidbody2D>(
@@ -101,6 +106,7 @@ engine::Object* BuildDuelistTemplate(engine::Scene& scene, int idCharacter) {
     }
     for (const FollowPointDesc& point : FollowPoints()) {
         Object* o = scene.CreateObject(std::string(point.field), root);
+        o->ReserveChildren(kHungInPlay);
         BoneFollower* follower = Follow(o, figure, point.bone, point.offset);
         // The held weapon hangs here: it keeps its top side up when the duelist turns round.
         follower->keepHandedness = point.field == "transShotBoneFollow";

@@ -20,8 +20,18 @@ float TrackEntry::AnimationTime() const {
     return trackTime < d ? trackTime : d;
 }
 
+// Entries, tracks and events a figure uses at once, made with its state.
+constexpr size_t kPreparedEntries = 8;
+constexpr size_t kPreparedTracks = 4;
+
 AnimationState::AnimationState(std::shared_ptr<const AnimationSet> clips)
-    : clips_(std::move(clips)) {}
+    : clips_(std::move(clips)) {
+    tracks_.reserve(kPreparedTracks);
+    events_.reserve(4 * kPreparedEntries);
+    entries_.reserve(2 * kPreparedEntries);
+    for (size_t i = 0; i < kPreparedEntries; ++i)
+        entries_.push_back(std::make_shared<TrackEntry>());
+}
 
 void AnimationState::SetAnimationSet(std::shared_ptr<const AnimationSet> clips) {
     // Entries point into the old set, so they go with it.
@@ -34,7 +44,10 @@ bool AnimationState::HasAnimation(std::string_view name) const {
 }
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
-    if (track >= int(tracks_.size())) tracks_.resize(size_t(track) + 1);
+    while (track >= int(tracks_.size())) {
+        tracks_.emplace_back();
+        tracks_.back().queue.reserve(kPreparedTracks);
+    }
     return tracks_[size_t(track)];
 }
 
@@ -42,8 +55,19 @@ TrackEntryPtr AnimationState::MakeEntry(int track, std::string_view name, bool l
     if (track < 0 || track >= kMaxTracks || !clips_) return nullptr;
     const AnimationClip* clip = clips_->Find(name);
     if (!clip) return nullptr;
-    auto e = std::make_shared<TrackEntry>();
-    e->name = std::string(name);
+    TrackEntryPtr e;
+    for (const TrackEntryPtr& spare : entries_) {
+        if (spare.use_count() == 1) {  // held by this list alone
+            e = spare;
+            *e = TrackEntry{};
+            break;
+        }
+    }
+    if (!e) {
+        e = std::make_shared<TrackEntry>();
+        entries_.push_back(e);
+    }
+    e->name = name;
     e->clip = clip;
     e->track = track;
     e->loop = loop;
@@ -171,7 +195,7 @@ void AnimationState::UpdateTrack(Track& track, float dt) {
                 remaining -= needTime;
                 clock += needTime;
                 EndEntry(e);
-                track.queue.pop_front();
+                track.queue.erase(track.queue.begin());
                 track.current = next;
                 StartEntry(next, clock);
                 continue;

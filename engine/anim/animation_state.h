@@ -11,7 +11,6 @@
 // set, queue or clear animations themselves.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,7 +97,7 @@ class AnimationState {
   private:
     struct Track {
         TrackEntryPtr current;
-        std::deque<TrackEntryPtr> queue;
+        std::vector<TrackEntryPtr> queue;  // a few at most: taken from the front
     };
     enum class EventKind { Start, Complete, End };
     struct Event {
@@ -120,6 +119,9 @@ class AnimationState {
     std::shared_ptr<const AnimationSet> clips_;
     std::vector<Track> tracks_;
     std::vector<Event> events_;
+    // Every entry made, kept for the next play once nobody else holds it, so that playing a
+    // clip allocates nothing (a few are made with the state).
+    std::vector<TrackEntryPtr> entries_;
     float clock_ = 0.0f;
     bool dispatching_ = false;
 };

@@ -9,5 +9,8 @@ namespace engine {
 
 RagdollDef RagdollDefFromSkeleton(const Skeleton& skeleton, float totalMass = 10.0f,
                                   float limbThickness = 0.16f);
+// The same into a description kept by the caller (no allocation once it has held one).
+void RagdollDefFromSkeleton(const Skeleton& skeleton, RagdollDef& def, float totalMass = 10.0f,
+                            float limbThickness = 0.16f);
 
 }  // namespace engine

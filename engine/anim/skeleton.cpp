@@ -114,9 +114,14 @@ Vec2 Skeleton::WorldToParentSpace(int index, Vec2 world) const {
 std::vector<Pose2> Skeleton::ExportWorldPoses() const {
     std::vector<Pose2> poses;
     poses.reserve(bones_.size());
-    for (int i = 0; i < boneCount(); ++i)
-        poses.push_back(WorldPose(i));
+    ExportWorldPoses(poses);
     return poses;
+}
+
+void Skeleton::ExportWorldPoses(std::vector<Pose2>& out) const {
+    out.clear();
+    for (int i = 0; i < boneCount(); ++i)
+        out.push_back(WorldPose(i));
 }
 
 bool Skeleton::ImportWorldPoses(std::span<const Pose2> poses) {

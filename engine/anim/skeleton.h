@@ -88,6 +88,8 @@ class Skeleton {
 
     // One pose per bone, in bone order, for a ragdoll to start from.
     std::vector<Pose2> ExportWorldPoses() const;
+    // The same into a list kept by the caller (no allocation once it has the capacity).
+    void ExportWorldPoses(std::vector<Pose2>& out) const;
     // Sets every bone's world position and rotation (keeping its world scale and handedness)
     // and derives the local pose to match. Ignored unless there is one pose per bone.
     bool ImportWorldPoses(std::span<const Pose2> poses);

@@ -7,11 +7,18 @@
 namespace engine {
 
 void SkeletonRenderer::BlendToAnimation(float seconds, std::function<void()> onDone) {
-    blendFrom_ = animation.skeleton().ExportWorldPoses();
+    animation.skeleton().ExportWorldPoses(blendFrom_);
     poseSource = nullptr;
     blendTime_ = 0.0f;
     blendDuration_ = seconds;
     blendDone_ = std::move(onDone);
+}
+
+void SkeletonRenderer::ReservePoses(size_t bones) {
+    if (sourcePoses_.capacity() >= bones) return;
+    blendFrom_.reserve(bones);
+    blendTo_.reserve(bones);
+    sourcePoses_.reserve(bones);
 }
 
 void SkeletonRenderer::Draw(Painter& painter) {
@@ -21,6 +28,7 @@ void SkeletonRenderer::Draw(Painter& painter) {
 
 void SkeletonRenderer::Update() {
     Skeleton& s = animation.skeleton();
+    ReservePoses(size_t(s.boneCount()));
     s.SetRoot(transform().WorldMatrix());
     if (poseSource) {
         poseSource(sourcePoses_);
@@ -31,8 +39,9 @@ void SkeletonRenderer::Update() {
     if (blendDuration_ > 0.0f) {
         blendTime_ += time().deltaTime;
         float t = Clamp01(blendTime_ / blendDuration_);
-        std::vector<Pose2> target = s.ExportWorldPoses();
-        s.ImportWorldPoses(BlendPoses(blendFrom_, target, t));
+        s.ExportWorldPoses(blendTo_);
+        BlendPosesInto(blendFrom_, blendTo_, t);
+        s.ImportWorldPoses(blendTo_);
         if (t >= 1.0f) {
             blendDuration_ = 0.0f;
             if (auto done = std::move(blendDone_)) done();

@@ -31,7 +31,12 @@ class SkeletonRenderer : public Renderer2D {
     void Draw(Painter& painter) override;
 
   private:
+    // Room for a pose per bone in every list, kept from the first frame on, so that a ragdoll
+    // driving the skeleton and the blend back allocate nothing.
+    void ReservePoses(size_t bones);
+
     std::vector<Pose2> blendFrom_;
+    std::vector<Pose2> blendTo_;
     std::vector<Pose2> sourcePoses_;
     float blendTime_ = 0.0f, blendDuration_ = 0.0f;
     std::function<void()> blendDone_;

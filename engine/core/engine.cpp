@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/frame_pool.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-}
+constexpr std::size_t kSequenceFramesReady = 4;
+constexpr std::size_t kSequenceFrameBytes = 1024;
+}  // namespace
 
 Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
     : random(seed),
@@ -16,6 +19,8 @@ Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
       clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
     startReal_ = clock_->Now();
     scenes_ = std::make_unique<SceneManager>(&sequenceClock_);
+    // Sequences start and end all through a duel; their frames come from the pool.
+    ReserveSequenceFrames(kSequenceFramesReady, kSequenceFrameBytes);
     previous_ = g_current;
     g_current = this;
 }

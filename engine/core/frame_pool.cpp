@@ -15,6 +15,7 @@ struct FreeFrame {
 
 struct FramePool {
     std::array<FreeFrame*, kClasses> free{};
+    std::array<std::size_t, kClasses> spare{};  // frames on each list
     ~FramePool() {
         for (FreeFrame*& head : free)
             while (head) {
@@ -44,9 +45,18 @@ void* AllocateSequenceFrame(std::size_t size) {
     FreeFrame*& head = Pool().free[c];
     if (FreeFrame* f = head) {
         head = f->next;
+        --Pool().spare[c];
         return f;
     }
     return ::operator new((c + 1) * kGranule);
+}
+
+void ReserveSequenceFrames(std::size_t count, std::size_t bytes) {
+    FramePool& pool = Pool();
+    for (std::size_t c = 0; c < kClasses && c * kGranule < bytes; ++c) {
+        for (; pool.spare[c] < count; ++pool.spare[c])
+            pool.free[c] = new (::operator new((c + 1) * kGranule)) FreeFrame{pool.free[c]};
+    }
 }
 
 void FreeSequenceFrame(void* frame, std::size_t size) noexcept {
@@ -58,6 +68,7 @@ void FreeSequenceFrame(void* frame, std::size_t size) noexcept {
     }
     FreeFrame*& head = Pool().free[c];
     head = new (frame) FreeFrame{head};
+    ++Pool().spare[c];
 }
 
 }  // namespace engine

@@ -10,5 +10,8 @@ namespace engine {
 
 void* AllocateSequenceFrame(std::size_t size);
 void FreeSequenceFrame(void* frame, std::size_t size) noexcept;
+// Puts `count` frames of every pooled size up to `bytes` on this thread's free lists, so the
+// first sequence of a size started in play allocates nothing.
+void ReserveSequenceFrames(std::size_t count, std::size_t bytes);
 
 }  // namespace engine

@@ -71,10 +71,16 @@ void Object::RefreshActive(bool parentActive) {
                 DeliverDisable(*c);
         }
     }
-    // Copy: a hook may re-parent children while we walk them.
-    std::vector<Object*> kids = children_;
-    for (Object* child : kids)
-        if (child->parent_ == this) child->RefreshActive(activeInHierarchy_);
+    // A copy, since a hook may re-parent children while we walk them: each call takes a slice
+    // of one list that nested calls grow beyond and give back, so this allocates only when the
+    // tree is bigger than any walked before.
+    static std::vector<Object*> walk;
+    const size_t from = walk.size();
+    walk.insert(walk.end(), children_.begin(), children_.end());
+    const size_t to = walk.size();
+    for (size_t i = from; i < to; ++i)
+        if (walk[i]->parent_ == this) walk[i]->RefreshActive(activeInHierarchy_);
+    walk.resize(from);
 }
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {

@@ -47,6 +47,8 @@ class Object {
 
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
+    // Room for this many children, for an object things are hung on in play.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // Re-parents; with worldPositionStays the world position and rotation are kept.
     void SetParent(Object* parent, bool worldPositionStays = true);
     // Direct child by name, or a descendant by a path "a/b/c".

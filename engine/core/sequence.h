@@ -135,7 +135,10 @@ struct SequenceClock {
 // The sequences of one owner.
 class SequenceRunner {
   public:
-    explicit SequenceRunner(const SequenceClock* clock = nullptr) : clock_(clock) {}
+    // Room for a couple of sequences from the start: starting one in play allocates nothing.
+    explicit SequenceRunner(const SequenceClock* clock = nullptr) : clock_(clock) {
+        entries_.reserve(2);
+    }
     ~SequenceRunner() { StopAll(); }
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;

@@ -20,9 +20,13 @@ Pose2 BlendPose(const Pose2& from, const Pose2& to, float t) {
 std::vector<Pose2> BlendPoses(const std::vector<Pose2>& from, const std::vector<Pose2>& to,
                               float t) {
     std::vector<Pose2> out = to;
-    for (size_t i = 0; i < out.size() && i < from.size(); ++i)
-        out[i] = BlendPose(from[i], to[i], t);
+    BlendPosesInto(from, out, t);
     return out;
+}
+
+void BlendPosesInto(const std::vector<Pose2>& from, std::vector<Pose2>& to, float t) {
+    for (size_t i = 0; i < to.size() && i < from.size(); ++i)
+        to[i] = BlendPose(from[i], to[i], t);
 }
 
 }  // namespace engine

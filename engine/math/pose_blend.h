@@ -16,5 +16,7 @@ Pose2 BlendPose(const Pose2& from, const Pose2& to, float t);
 // Bone by bone; bones present only in `to` are taken from it as they are.
 std::vector<Pose2> BlendPoses(const std::vector<Pose2>& from, const std::vector<Pose2>& to,
                               float t);
+// The same in place: `to` becomes the blend (no allocation).
+void BlendPosesInto(const std::vector<Pose2>& from, std::vector<Pose2>& to, float t);
 
 }  // namespace engine

@@ -36,6 +36,7 @@ class PairSet {
         std::erase_if(pairs_, [id](const Pair& k) { return k.first == id || k.second == id; });
     }
     void clear() { pairs_.clear(); }
+    void reserve(size_t n) { pairs_.reserve(n); }
     void swap(PairSet& other) { pairs_.swap(other.pairs_); }
     bool empty() const { return pairs_.empty(); }
     size_t size() const { return pairs_.size(); }

@@ -35,20 +35,31 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Reserve(size_t bodies, size_t colliders) {
-    bodies_.reserve(bodies_.size() + bodies);
-    reachers_.reserve(reachers_.size() + bodies);
-    triggerBodies_.reserve(triggerBodies_.size() + bodies);
-    frozen_.reserve(frozen_.size() + bodies);
-    forced_.reserve(forced_.size() + bodies);
-    colliders_.reserve(colliders_.size() + colliders);
-    spareBodies_.reserve(spareBodies_.size() + bodies);
-    spareColliders_.reserve(spareColliders_.size() + colliders);
-    posePending_.reserve(posePending_.size() + bodies);
-    reachScratch_.reserve(reachScratch_.size() + bodies);
-    doomed_.reserve(doomed_.size() + bodies);
-    while (spareBodies_.size() < bodies)
-        spareBodies_.push_back(std::unique_ptr<Body>(new Body(*this, 0, {})));
-    while (spareColliders_.size() < colliders)
+    // Calls add up: each asks for room on top of what is there and kept already.
+    const size_t allBodies = bodies_.size() + spareBodies_.size() + bodies;
+    const size_t allColliders = colliders_.size() + spareColliders_.size() + colliders;
+    for (auto* list : {&reachers_, &triggerBodies_, &frozen_, &forced_, &posePending_})
+        list->reserve(allBodies);
+    doomed_.reserve(allBodies);
+    bodies_.reserve(allBodies);
+    spareBodies_.reserve(allBodies);
+    reachScratch_.reserve(allBodies);
+    colliders_.reserve(allColliders);
+    spareColliders_.reserve(allColliders);
+    queryScratch_.reserve(allColliders);
+    overlapScratch_.reserve(allColliders);
+    // Contacts and overlaps come and go a few per collider.
+    events_.reserve(2 * allColliders);
+    deliveryEvents_.reserve(2 * allColliders);
+    touching_.reserve(2 * allColliders);
+    triggerOverlaps_.reserve(allColliders);
+    triggerNow_.reserve(allColliders);
+    for (size_t i = 0; i < bodies; ++i) {
+        auto spare = std::unique_ptr<Body>(new Body(*this, 0, {}));
+        spare->colliders_.reserve(2);
+        spareBodies_.push_back(std::move(spare));
+    }
+    for (size_t i = 0; i < colliders; ++i)
         spareColliders_.push_back(std::unique_ptr<Collider>(new Collider()));
 }
 

@@ -24,7 +24,8 @@ bool Ragdoll::Apply(const RagdollDef& def) {
         shares += std::max(def.bones[i].massShare, 0.01f);
     }
 
-    std::vector<Body*> bodies;
+    std::vector<Body*>& bodies = made_;  // kept between hits, as are the lists below
+    bodies.clear();
     for (const RagdollBone& bone : def.bones) {
         BodyDef bd;
         bd.type = BodyType::Dynamic;
@@ -83,6 +84,13 @@ bool Ragdoll::Apply(const RagdollDef& def) {
         names_.push_back(def.bones[i].name);
     }
     return true;
+}
+
+void Ragdoll::Reserve(size_t bones) {
+    bodies_.reserve(bones);
+    links_.reserve(bones);
+    names_.reserve(bones);
+    made_.reserve(bones);
 }
 
 void Ragdoll::Remove() {

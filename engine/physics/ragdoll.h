@@ -59,6 +59,9 @@ class Ragdoll {
     // Destroys the bodies and joints; the ragdoll can be applied again afterwards.
     void Remove();
     bool IsActive() const { return !bodies_.empty(); }
+    // Keeps room for this many bones, so that applying allocates nothing here (the world's
+    // bodies are its own to keep: PhysicsWorld::Reserve).
+    void Reserve(size_t bones);
 
     // Only the root: the limbs, pulled along by the joints, soak up much of it.
     void SetRootVelocity(Vec2 velocity);
@@ -93,6 +96,7 @@ class Ragdoll {
     std::vector<uint32_t> bodies_;  // body ids, one per bone
     std::vector<Link> links_;
     std::vector<std::string> names_;
+    std::vector<Body*> made_;  // scratch for Apply
 };
 
 }  // namespace engine

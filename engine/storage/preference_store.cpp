@@ -49,8 +49,25 @@ Verified ReadAndVerify(const std::filesystem::path& path, const StoreLimits& lim
 
 }  // namespace
 
+namespace {
+constexpr size_t kSpareEntries = 64;
+constexpr size_t kSpareKeyBytes = 48;
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::filesystem::path folder, PreferenceStoreOptions options)
-    : folder_(std::move(folder)), options_(std::move(options)) {}
+    : folder_(std::move(folder)), options_(std::move(options)) {
+    spareEntries_.reserve(kSpareEntries);
+    TopUpSpares();
+}
+
+void PreferenceStore::TopUpSpares() {
+    PreferenceMap made;
+    while (spareEntries_.size() < kSpareEntries) {
+        auto node = made.extract(made.emplace(std::string(kSpareKeyBytes, 'k'), int32_t{0}).first);
+        node.key().clear();  // keeps its room
+        spareEntries_.push_back(std::move(node));
+    }
+}
 
 std::chrono::steady_clock::time_point PreferenceStore::Now() const {
     return options_.clock ? options_.clock() : std::chrono::steady_clock::now();
@@ -179,6 +196,12 @@ bool PreferenceStore::Put(std::string_view key, PreferenceValue value) {
     if (newBytes > options_.limits.maxFileBytes) return Refuse("store is full", key);
     if (it != values_.end()) {
         it->second = std::move(value);
+    } else if (!spareEntries_.empty()) {
+        PreferenceMap::node_type node = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        node.key().assign(key);
+        node.mapped() = std::move(value);
+        values_.insert(std::move(node));
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
@@ -224,6 +247,7 @@ bool PreferenceStore::Flush(FlushKind kind) {
         if (!(sync && unsynced_)) return true;
         error = SyncFile(FilePath());
     } else {
+        TopUpSpares();  // a write allocates anyway
         std::vector<uint8_t> bytes = EncodeStore(values_);
         // The generation on disk becomes the backup before the new one replaces it, so a
         // damaged store file loses at most this flush. With no good generation on disk yet,

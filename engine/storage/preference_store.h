@@ -80,6 +80,7 @@ class PreferenceStore {
 
   private:
     bool Put(std::string_view key, PreferenceValue value);
+    void TopUpSpares();
     bool Refuse(std::string_view why, std::string_view key);
     std::chrono::steady_clock::time_point Now() const;
     std::string SetAside(const std::filesystem::path& path) const;
@@ -89,6 +90,9 @@ class PreferenceStore {
     std::filesystem::path folder_;
     PreferenceStoreOptions options_;
     PreferenceMap values_;
+    // Map entries made ahead (with room for a long key), taken by a key set for the first time:
+    // a counter a match starts keeping (a quest, an achievement) costs no allocation then.
+    std::vector<PreferenceMap::node_type> spareEntries_;
     // The bytes of the verified generation now in the store file; none when that file is
     // missing, damaged or not yet written by this store.
     std::optional<std::vector<uint8_t>> mainBytes_;

@@ -33,10 +33,16 @@ namespace {
 constexpr int kWatchedVideoTag = 42;
 constexpr float kStayInReach = 0.85f;
 
-// Owns a duelist's ragdoll so that it goes before the physics world does.
+// Bodies and colliders a ragdoll may need (one a bone, with room to spare).
+constexpr size_t kRagdollRoom = 24;
+
+// Owns a duelist's ragdoll so that it goes before the physics world does. The ragdoll and its
+// description are kept from hit to hit, made when the duelist is set up, so that a knock-back
+// allocates nothing.
 class RagdollHolder : public engine::Component {
   public:
     std::unique_ptr<engine::Ragdoll> ragdoll;
+    engine::RagdollDef def;
 
   protected:
     void OnDestroy() override { ragdoll.reset(); }
@@ -44,7 +50,15 @@ class RagdollHolder : public engine::Component {
 
 RagdollHolder& HolderOf(PlayerController& p) {
     auto* h = p.gameObject()->GetComponent<RagdollHolder>();
-    return h ? *h : *p.gameObject()->AddComponent<RagdollHolder>();
+    if (!h) h = p.gameObject()->AddComponent<RagdollHolder>();
+    if (!h->ragdoll) {
+        auto& world = engine::PhysicsScene::Of(*p.gameObject()->scene()).world;
+        h->ragdoll = std::make_unique<engine::Ragdoll>(world);
+        h->ragdoll->Reserve(kRagdollRoom);
+        world.Reserve(kRagdollRoom, kRagdollRoom);
+        h->def.bones.reserve(kRagdollRoom);
+    }
+    return *h;
 }
 
 // The match's clock and turn count for the end line.
@@ -59,6 +73,11 @@ int TurnsPlayed(const SceneController* match) {
 }  // namespace
 
 BeingHitPlayerState::~BeingHitPlayerState() = default;
+
+void BeingHitPlayerState::Init(PlayerController* controller) {
+    State::Init(controller);
+    if (controller && controller->gameObject()) HolderOf(*controller);
+}
 
 void BeingHitPlayerState::StartState() {
     State::StartState();
@@ -103,10 +122,9 @@ void BeingHitPlayerState::Launch(bool attackForce) {
     skel->animation.skeleton().SetRoot(pc.transform().WorldMatrix());
     skel->animation.skeleton().UpdateWorld();
     RagdollHolder& holder = HolderOf(pc);
-    holder.ragdoll = std::make_unique<engine::Ragdoll>(
-        engine::PhysicsScene::Of(*pc.gameObject()->scene()).world);
-    engine::RagdollDef def = engine::RagdollDefFromSkeleton(skel->animation.skeleton());
-    holder.ragdoll->Apply(def);
+    holder.ragdoll->Remove();  // a ragdoll still lying is replaced
+    engine::RagdollDefFromSkeleton(skel->animation.skeleton(), holder.def);
+    holder.ragdoll->Apply(holder.def);
     pc.ragdoll = holder.ragdoll.get();
     engine::Ragdoll* r = pc.ragdoll;
     skel->poseSource = [r](std::vector<engine::Pose2>& out) { r->BonePoses(out); };
@@ -186,7 +204,7 @@ engine::Sequence BeingHitPlayerState::Restore() {
         skel->BlendToAnimation(pc.parameterPlayer.restoreDuration, [&blended] { blended = true; });
         co_await engine::WaitUntil{[&blended] { return blended; }};
     }
-    HolderOf(pc).ragdoll.reset();
+    HolderOf(pc).ragdoll->Remove();
     pc.ragdoll = nullptr;
     AddRigidbody();
     NextStateFinshOrPreShoot();

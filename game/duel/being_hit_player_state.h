@@ -28,6 +28,8 @@ class BeingHitPlayerState : public State {
     float timeChangeToplayerWin = 2.0f;
     bool isAttackForce = false;  // the last launch pushed sideways
 
+    // Also readies the ragdoll the hits use.
+    void Init(PlayerController* controller) override;
     void StartState() override;
     void EndState() override;
     void UpdateState() override { State::UpdateState(); }

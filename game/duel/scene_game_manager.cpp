@@ -18,6 +18,12 @@ namespace parabola {
 
 SceneGameManager* SceneGameManager::instance = nullptr;
 
+namespace {
+// Room under the match root for the pooled projectiles that come and go, so that handing one
+// out allocates nothing.
+constexpr size_t kPooledUnderRoot = 128;
+}  // namespace
+
 void SceneGameManager::Start() {
     instance = this;
     eventManagerIngame = gameObject()->AddComponent<EventManagerIngame>();
@@ -29,7 +35,10 @@ void SceneGameManager::Start() {
     DataManager* hub = DataManager::instance;
     if (hub) hub->isPlayerMineWin = false;
     // Projectiles taken from the hub's pools during this match live under this root.
-    if (hub && hub->poolManger) hub->poolManger->SetSceneRoot(gameObject());
+    if (hub && hub->poolManger) {
+        hub->poolManger->SetSceneRoot(gameObject());
+        gameObject()->ReserveChildren(kPooledUnderRoot);
+    }
     const int mode = hub ? hub->type_mode : static_cast<int>(TYPE_MODE::AI_OFFLINE);
     if (controllerFactory && mode >= 0 && mode <= static_cast<int>(TYPE_MODE::TRY_HEROES)) {
         engine::Object* host = gameObject()->scene()->CreateObject("SceneController");

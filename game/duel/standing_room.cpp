@@ -74,8 +74,15 @@ engine::Aabb StandingRoom(engine::Vec2 feet) {
     return {{feet.x - half, feet.y + kClearFeet}, {feet.x + half, feet.y + kHeadroom}};
 }
 
+// Kept, and with room from the start: probed every frame of a knock-back.
+std::vector<engine::Collider*> g_found = [] {
+    std::vector<engine::Collider*> found;
+    found.reserve(64);
+    return found;
+}();
+
 bool HasStandingRoom(const engine::PhysicsWorld& world, engine::Vec2 feet) {
-    static std::vector<engine::Collider*> found;  // kept: probed every frame of a knock-back
+    std::vector<engine::Collider*>& found = g_found;
     world.OverlapAabb(StandingRoom(feet), found);
     for (const engine::Collider* c : found)
         if (IsPlatform(c)) return false;

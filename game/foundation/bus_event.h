@@ -1,8 +1,9 @@
 // One named event of a bus: an ordered list of handlers called synchronously, in subscription
-// order. The list is copy-on-write, so a raise walks the list that was in place when it began:
-// handlers added or removed by a handler take effect from the next raise. A handler whose
-// receiver is an engine object or component that has since been destroyed is skipped, so a
-// forgotten unsubscribe cannot call into freed memory.
+// order. The list is copy-on-write while a raise walks it, so a raise walks the list that was in
+// place when it began: handlers added or removed by a handler take effect from the next raise.
+// Outside a raise it is changed in place, keeping its room, so subscribing allocates nothing. A
+// handler whose receiver is an engine object or component that has since been destroyed is skipped,
+// so a forgotten unsubscribe cannot call into freed memory.
 #pragma once
 
 #include <cstring>
@@ -75,6 +76,8 @@ class BusEvent {
     }
 
     bool HasHandlers() const { return list_ && !list_->empty(); }
+    // Room for this many handlers, so that subscribing in play allocates nothing.
+    void Reserve(size_t count) { Writable().reserve(count); }
     size_t Count() const { return list_ ? list_->size() : 0; }
     void Clear() { list_.reset(); }
 
@@ -122,30 +125,33 @@ class BusEvent {
                      WatchOf(receiver)};
     }
 
-    void Append(Entry entry) {
-        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        next->push_back(std::move(entry));
-        list_ = std::move(next);
+    // The list to change: a copy when a raise (or a copy of this event) still holds it.
+    List& Writable() {
+        if (!list_)
+            list_ = std::make_shared<List>();
+        else if (list_.use_count() > 1)
+            list_ = std::make_shared<List>(*list_);
+        return *list_;
     }
+    void Append(Entry entry) { Writable().push_back(std::move(entry)); }
     void Replace(Entry entry) {
-        auto next = std::make_shared<List>();
-        next->push_back(std::move(entry));
-        list_ = std::move(next);
+        List& list = Writable();
+        list.clear();
+        list.push_back(std::move(entry));
     }
     // Removes the last entry with the key; an absent handler changes nothing.
     void RemoveKey(const HandlerKey& key) {
         if (!list_) return;
         for (size_t i = list_->size(); i-- > 0;) {
             if ((*list_)[i].key == key) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
 
-    std::shared_ptr<const List> list_;
+    std::shared_ptr<List> list_;
 };
 
 // The event kinds, named by their payloads.

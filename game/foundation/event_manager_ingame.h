@@ -44,8 +44,38 @@ class EventManagerIngame : public engine::Component {
     SendChatGroupAction SendChatAction;
 
   protected:
-    // The newest bus replaces the previous one, which belongs to a scene being unloaded.
-    void Awake() override { instance = this; }
+    static constexpr size_t kHandlersPerEvent = 8;
+    void ReserveHandlers(size_t count) {
+        SendFireOnTarget.Reserve(count);
+        RequestEndGame.Reserve(count);
+        SendEndGame.Reserve(count);
+        SendTimeSceneBird.Reserve(count);
+        SendShowDistancePlayer.Reserve(count);
+        SendHpCurrent.Reserve(count);
+        SendHitPlayer.Reserve(count);
+        SendIntroCameraDone.Reserve(count);
+        SendDoneTutorial.Reserve(count);
+        SendResumeGame.Reserve(count);
+        SendPauseGame.Reserve(count);
+        SendHideCavas.Reserve(count);
+        SendCountResumeGameBird.Reserve(count);
+        SendWatchedVideoRespawn.Reserve(count);
+        SendOpenChat.Reserve(count);
+        SendJustFire.Reserve(count);
+        SendHitPlatform.Reserve(count);
+        SendQuantityBirdDie.Reserve(count);
+        SendUpdateTimeBird.Reserve(count);
+        SendRequestExtentCamera.Reserve(count);
+        SendRequestChat.Reserve(count);
+        SendChatAction.Reserve(count);
+    }
+
+    // The newest bus replaces the previous one, which belongs to a scene being unloaded. Its
+    // events get their room now: states subscribe and leave all through a match.
+    void Awake() override {
+        instance = this;
+        ReserveHandlers(kHandlersPerEvent);
+    }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -33,6 +33,9 @@ class ObjectPooling {
         stack_.push_back(ref);
     }
 
+    // Room for this many idle objects, so that putting them away allocates nothing.
+    void Reserve(size_t count) { stack_.reserve(count); }
+
     // Stored entries, including any whose object has died and that New() will skip.
     int Count() const { return static_cast<int>(stack_.size()); }
     int LiveCount() const {

@@ -1,5 +1,7 @@
 #include "game/hub/object_pool_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -31,8 +33,14 @@ void ObjectPoolManager::ParentUnderSceneRoot(engine::Object* obj) const {
     if (root && obj->parent() != root) obj->SetParent(root, false);
 }
 
+namespace {
+// Room in each pool for the projectiles one match keeps of a kind (made at the first shot).
+constexpr size_t kPooledOfAKind = 8;
+}  // namespace
+
 engine::Object* ObjectPoolManager::SpawnWeapon(int id) {
     Pool& pool = dicPoolWeapon[id];
+    pool.Reserve(kPooledOfAKind);
     engine::Object* weapon = pool.New();
     if (!weapon) {
         int index = DataConfig::mapIdWeapon[id];
@@ -68,6 +76,26 @@ engine::Object* ObjectPoolManager::SpawnWeaponChild(int id, const WeaponShopData
     }
     ParentUnderSceneRoot(child);
     return child;
+}
+
+void ObjectPoolManager::KeepWeaponChildrenReady(int id, const WeaponShopData& data, int count) {
+    Pool& pool = dicPoolWeaponChild[id];
+    pool.Reserve(std::max(kPooledOfAKind, size_t(std::max(count, 0))));
+    constexpr int kMostReady = 8;
+    engine::Object* made[kMostReady];
+    int n = 0;
+    for (int missing = count - pool.LiveCount(); missing > 0 && n < kMostReady; --missing) {
+        engine::Object* child = Make(
+            KeyAt(dataResource ? &dataResource->listTemplateWeaponChild : nullptr, id, "child"));
+        if (!child) break;
+        if (hooks.initWeaponChild) hooks.initWeaponChild(*child, data, id);
+        ParentUnderSceneRoot(child);
+        child->SetActive(false);
+        made[n++] = child;
+    }
+    // The pool hands out the last stored first.
+    while (n > 0)
+        pool.Store(made[--n]);
 }
 
 engine::Object* ObjectPoolManager::SpawnWeaponTestEngle() {

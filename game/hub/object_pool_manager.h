@@ -65,6 +65,10 @@ class ObjectPoolManager : public engine::Component {
     engine::Object* SpawnWeapon(int id);
     // A child projectile of IndexWeaponChild `id`, active, under the scene root.
     engine::Object* SpawnWeaponChild(int id, const WeaponShopData& data);
+    // Makes idle children of `id` (inactive, under the scene root) until `count` wait in the
+    // pool, so that a burst in flight takes them without making any. They are handed out in
+    // the order they were made.
+    void KeepWeaponChildrenReady(int id, const WeaponShopData& data, int count);
     // A probe, neither parented nor activated (the AI does both).
     engine::Object* SpawnWeaponTestEngle();
     // A bird of `id`, active.

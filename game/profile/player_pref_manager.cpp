@@ -1,5 +1,7 @@
 #include "game/profile/player_pref_manager.h"
 
+#include <charconv>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -40,6 +42,43 @@ std::string FillKey(std::string_view pattern, int value) {
     return FillKey(pattern, std::to_string(value));
 }
 
+namespace {
+
+// A key filled in on the stack, for the ones read and written in play (a quest counted on every
+// hit): FillKey's string would be allocated each time. A key too long for it is built the
+// ordinary way.
+class StackKey {
+  public:
+    StackKey(std::string_view pattern, std::string_view text) { Fill(pattern, text); }
+    StackKey(std::string_view pattern, int value) {
+        char digits[16];
+        const auto done = std::to_chars(digits, digits + sizeof digits, value);
+        Fill(pattern, std::string_view(digits, size_t(done.ptr - digits)));
+    }
+    operator std::string_view() const {
+        return long_.empty() ? std::string_view(buffer_, size_) : std::string_view(long_);
+    }
+
+  private:
+    void Fill(std::string_view pattern, std::string_view text) {
+        const size_t at = pattern.find("{0}");
+        if (at == std::string_view::npos || pattern.size() - 3 + text.size() > sizeof buffer_) {
+            long_ = FillKey(pattern, text);
+            return;
+        }
+        std::memcpy(buffer_, pattern.data(), at);
+        std::memcpy(buffer_ + at, text.data(), text.size());
+        std::memcpy(buffer_ + at + text.size(), pattern.data() + at + 3, pattern.size() - at - 3);
+        size_ = pattern.size() - 3 + text.size();
+    }
+
+    char buffer_[64];
+    size_t size_ = 0;
+    std::string long_;
+};
+
+}  // namespace
+
 void PlayerPrefManager::Install(engine::PreferenceStore* store) {
     installed = store;
     if (!store) MemoryStore().reset();
@@ -59,7 +98,7 @@ bool PlayerPrefManager::SetInt(std::string_view key, int value) {
 }
 
 int PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE userData, int defaultData) const {
-    return store_->GetInt(FillKey(keyDataUserSimple, UserDataName(userData)), defaultData);
+    return store_->GetInt(StackKey(keyDataUserSimple, UserDataName(userData)), defaultData);
 }
 
 int PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE userData) const {
@@ -67,16 +106,16 @@ int PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE userData) const {
 }
 
 bool PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE userData, int amount) {
-    return SetInt(FillKey(keyDataUserSimple, UserDataName(userData)), amount);
+    return SetInt(StackKey(keyDataUserSimple, UserDataName(userData)), amount);
 }
 
 bool PlayerPrefManager::GetStateUnlockLobbyMode(int index) const {
-    std::string key = FillKey(keyLobbyUnlock, index);
+    const StackKey key(keyLobbyUnlock, index);
     return store_->HasKey(key) && store_->GetInt(key) == 1;
 }
 
 bool PlayerPrefManager::SetStateUnlockLobbyMode(int index) {
-    return SetInt(FillKey(keyLobbyUnlock, index), 1);
+    return SetInt(StackKey(keyLobbyUnlock, index), 1);
 }
 
 int PlayerPrefManager::GetSettingOnMusic() const {
@@ -95,12 +134,12 @@ bool PlayerPrefManager::SetSettingSound(TypeSettingMusic type) {
 }
 
 bool PlayerPrefManager::IsFirstTimeUpdate(std::string_view version) const {
-    std::string key = FillKey(keyFirstTimeUpdateGame, version);
+    const StackKey key(keyFirstTimeUpdateGame, version);
     return !store_->HasKey(key) || store_->GetInt(key) == 1;
 }
 
 bool PlayerPrefManager::MarkAsNotFirstTimeUpdate(std::string_view version) {
-    return SetInt(FillKey(keyFirstTimeUpdateGame, version), 0);
+    return SetInt(StackKey(keyFirstTimeUpdateGame, version), 0);
 }
 
 bool PlayerPrefManager::IsFirstTimePlay() const {
@@ -111,29 +150,29 @@ bool PlayerPrefManager::MarkFirstTimePlayDone() {
 }
 
 int PlayerPrefManager::GetQuantityCharacter(int id) const {
-    return store_->GetInt(FillKey(keyQuantityCharacter, id), 0);
+    return store_->GetInt(StackKey(keyQuantityCharacter, id), 0);
 }
 int PlayerPrefManager::GetQuantityAchivement(int id) const {
-    return store_->GetInt(FillKey(keyQuantityAchivement, id), 0);
+    return store_->GetInt(StackKey(keyQuantityAchivement, id), 0);
 }
 int PlayerPrefManager::GetQuantityDailyQuest(int id) const {
-    return store_->GetInt(FillKey(keyQuantityDailyQuest, id), 0);
+    return store_->GetInt(StackKey(keyQuantityDailyQuest, id), 0);
 }
 bool PlayerPrefManager::SetQuantityCharacter(int id, int quantity) {
-    return SetInt(FillKey(keyQuantityCharacter, id), quantity);
+    return SetInt(StackKey(keyQuantityCharacter, id), quantity);
 }
 bool PlayerPrefManager::SetQuantityAchivement(int id, int quantity) {
-    return SetInt(FillKey(keyQuantityAchivement, id), quantity);
+    return SetInt(StackKey(keyQuantityAchivement, id), quantity);
 }
 bool PlayerPrefManager::SetQuantityDailyQuest(int id, int quantity) {
-    return SetInt(FillKey(keyQuantityDailyQuest, id), quantity);
+    return SetInt(StackKey(keyQuantityDailyQuest, id), quantity);
 }
 
 int PlayerPrefManager::GetTutWeapon(int id) const {
-    return store_->GetInt(FillKey(keyTutWeapon, id), 0);
+    return store_->GetInt(StackKey(keyTutWeapon, id), 0);
 }
 bool PlayerPrefManager::SetTutWeapon(int id) {
-    return SetInt(FillKey(keyTutWeapon, id), 1);
+    return SetInt(StackKey(keyTutWeapon, id), 1);
 }
 
 int PlayerPrefManager::GetPointDailyGift() const {
@@ -150,10 +189,10 @@ bool PlayerPrefManager::SetReceiveDailyGiftPointLevel(int level) {
     return SetInt(pref_key::kDailyQuestReceiveLevel, level);
 }
 bool PlayerPrefManager::IsGiftReceived(int id) const {
-    return store_->GetInt(FillKey(pref_key::kDailyQuestReceived, id), 0) == 1;
+    return store_->GetInt(StackKey(pref_key::kDailyQuestReceived, id), 0) == 1;
 }
 bool PlayerPrefManager::SetReceivedGift(int id, bool isReceived) {
-    return SetInt(FillKey(pref_key::kDailyQuestReceived, id), isReceived ? 1 : 0);
+    return SetInt(StackKey(pref_key::kDailyQuestReceived, id), isReceived ? 1 : 0);
 }
 
 std::optional<Moment> PlayerPrefManager::GetMoment(std::string_view key) const {

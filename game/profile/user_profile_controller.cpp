@@ -121,12 +121,17 @@ void UserProfileController::Fill() {
          IdsOf(dataShop_ ? &dataShop_->listDataPlayerShop : nullptr, DataConfig::mapIdCharacter))
         if (int q = prefs_.GetQuantityCharacter(id); q > 0)
             d.listInventoryCharacter.push_back({{id, q}});
-    for (int id :
-         IdsOf(dataShop_ ? &dataShop_->listAchivementData : nullptr, DataConfig::mapIdAchivement))
+    // Room for every achievement and quest: one first counted in a match allocates nothing.
+    const auto achievements =
+        IdsOf(dataShop_ ? &dataShop_->listAchivementData : nullptr, DataConfig::mapIdAchivement);
+    d.listAchivementInventory.reserve(achievements.size());
+    for (int id : achievements)
         if (int q = prefs_.GetQuantityAchivement(id); q > 0)
             d.listAchivementInventory.push_back({{id, q}});
-    for (int id : IdsOf(dataShop_ ? &dataShop_->listDailyQuestShop : nullptr,
-                        DataConfig::HASH_ID_DAILY_QUEST))
+    const auto quests = IdsOf(dataShop_ ? &dataShop_->listDailyQuestShop : nullptr,
+                              DataConfig::HASH_ID_DAILY_QUEST);
+    d.listQuestData.reserve(quests.size());
+    for (int id : quests)
         if (int q = prefs_.GetQuantityDailyQuest(id); q > 0) d.listQuestData.push_back({{id, q}});
     dataPlayer = std::move(d);
 }

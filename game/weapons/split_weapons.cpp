@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 #include "game/foundation/event_manager_ingame.h"
+#include "game/hub/data_manager.h"
 #include "game/hub/object_pool_manager.h"
 #include "game/weapons/split_publics.h"
 #include "game/weapons/weapon_animator.h"
@@ -32,6 +33,15 @@ engine::Vec2 PositionOf(const engine::Object* o, engine::Vec2 fallback) {
 // The family.
 
 void SplitWeaponController::OnLaunched() {
+    // The burst's children are made now, at the launch, if the pool is short of them: the
+    // burst in flight then allocates nothing.
+    if (ObjectPoolManager* pool =
+            DataManager::instance ? DataManager::instance->poolManger : nullptr;
+        pool && data) {
+        pool->KeepWeaponChildrenReady(static_cast<int>(ChildKind()), *data,
+                                      static_cast<int>(ChildrenPerBurst()));
+        listChildFired.reserve(ChildrenPerBurst());
+    }
     ++shotSerial;  // children of an earlier shot no longer count
     isWaitingChildren = false;
     countEndWeaponChild = 0;
@@ -133,6 +143,10 @@ void WolfWeaponController::Init(WeaponPublic* settings, const WeaponShopData* we
     wolfWeaponPublic = dynamic_cast<WolfWeaponPublic*>(settings);
 }
 
+size_t WolfWeaponController::ChildrenPerBurst() const {
+    return wolfWeaponPublic ? wolfWeaponPublic->listTransSpawnWeapon.size() : 0;
+}
+
 void WolfWeaponController::ActiveWeapon() {
     if (isStop || !isFire || isEnded) return;  // a landed claw never bursts
     BeginBurst();
@@ -204,6 +218,10 @@ void FlashWeaponController::Fire(engine::Vec2 posTarget, float engle, bool ai) {
     currentSpeed = faster;
 }
 
+size_t FlashWeaponController::ChildrenPerBurst() const {
+    return weaponFlashPublic ? weaponFlashPublic->listTransSpawnWeapon.size() : 0;
+}
+
 void FlashWeaponController::ActiveWeapon() {
     if (isStop || !isFire || isEnded) return;  // a landed bolt never bursts
     BeginBurst();
@@ -269,6 +287,10 @@ void TfWeaponController::OnLaunched() {
         tfWeaponPublic->animatorController->SetTrigger(aniActive);
     Show(tfWeaponPublic->objExplosion, false);
     Show(tfWeaponPublic->objTextureWeapon, true);
+}
+
+size_t TfWeaponController::ChildrenPerBurst() const {
+    return tfWeaponPublic ? tfWeaponPublic->listEngleSpawn.size() : 0;
 }
 
 void TfWeaponController::ActiveWeapon() {
@@ -414,6 +436,10 @@ engine::Sequence CellWeaponController::IELoopCheckActive() {
             co_return;
         }
     }
+}
+
+size_t CellWeaponController::ChildrenPerBurst() const {
+    return weaponPanPublic ? weaponPanPublic->listTransSpawnChild.size() : 0;
 }
 
 void CellWeaponController::ActiveWeapon() {

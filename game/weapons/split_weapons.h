@@ -46,6 +46,9 @@ class SplitWeaponController : public SkillWeaponController {
 
   protected:
     void OnLaunched() override;
+    // The kind of child a burst fires and how many.
+    virtual IndexWeaponChild ChildKind() const = 0;
+    virtual size_t ChildrenPerBurst() const = 0;
     // Starts counting a new burst's children.
     void BeginBurst();
     // One child of `kind` at `at`, fired at `speed` along `engle` (a Cell child: pushed by
@@ -78,6 +81,8 @@ class WolfWeaponController : public SplitWeaponController {
     void ActiveWeaponMiss() override;
 
   protected:
+    IndexWeaponChild ChildKind() const override { return IndexWeaponChild::WOLF; }
+    size_t ChildrenPerBurst() const override;
     void AllChildrenEnded() override;
 };
 
@@ -100,6 +105,8 @@ class FlashWeaponController : public SplitWeaponController {
     void ActiveWeaponMiss() override;
 
   protected:
+    IndexWeaponChild ChildKind() const override { return IndexWeaponChild::FLASH; }
+    size_t ChildrenPerBurst() const override;
     void AllChildrenEnded() override;
 };
 
@@ -119,6 +126,8 @@ class TfWeaponController : public SplitWeaponController {
     void DisableWeapone() override;
 
   protected:
+    IndexWeaponChild ChildKind() const override { return IndexWeaponChild::TF; }
+    size_t ChildrenPerBurst() const override;
     void OnLaunched() override;
     bool WindowsStartSkill() const override { return false; }  // the computer never bursts it
     bool HasAiHook() const override { return false; }          // nor draws anything for it
@@ -159,6 +168,8 @@ class CellWeaponController : public SplitWeaponController {
     bool RayMeetsOpponent() const;
 
   protected:
+    IndexWeaponChild ChildKind() const override { return IndexWeaponChild::CELL; }
+    size_t ChildrenPerBurst() const override;
     void OnLaunched() override;
     bool WindowsStartSkill() const override { return false; }  // its own check loop instead
     void AllChildrenEnded() override;
