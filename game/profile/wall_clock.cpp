@@ -1,6 +1,7 @@
 #include "game/profile/wall_clock.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -20,10 +21,17 @@ struct ClockState {
     int64_t pinnedFrame = -1;
     Moment pinned{};
     std::optional<Moment> noted;
+    std::optional<long> notedZone;
     const void* recorder = nullptr;
+    // The zone the replay in progress last took from its recording.
+    const void* player = nullptr;
+    std::optional<std::string> replayZone;
 };
 
 constexpr const char* kChannel = "clock";
+// The local zone's offset from UTC at each recorded reading, in seconds east, noted when it
+// changes: a replay on a machine in another zone sees the recorded run's calendar days.
+constexpr const char* kZoneChannel = "zone";
 
 Moment SystemNow() {
     return std::chrono::time_point_cast<MomentTicks>(std::chrono::system_clock::now());
@@ -34,6 +42,23 @@ ClockState& State() {
     return state;
 }
 
+long UtcOffsetSecondsAt(Moment moment) {
+    const std::time_t t = static_cast<std::time_t>(
+        std::chrono::floor<std::chrono::seconds>(moment.time_since_epoch()).count());
+    std::tm fields{};
+    if (!localtime_r(&t, &fields)) return 0;
+    return fields.tm_gmtoff;
+}
+
+// The recorded zone, when it is a whole number of seconds within a day of UTC.
+std::optional<long> ParseZoneOffset(const std::string& text) {
+    long seconds = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (seconds <= -86400 || seconds >= 86400) return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
 
 Moment WallClock::Now() {
@@ -42,6 +67,16 @@ Moment WallClock::Now() {
     engine::App* app = engine::App::Current();
     if (engine::ReplayPlayer* replay = engine::ReplayPlayer::Current()) {
         // The recorded run's clock, offset included, as it read it in this frame.
+        if (replay != s.player) {
+            s.player = replay;
+            s.replayZone.reset();
+        }
+        if (std::optional<std::string> zone = replay->OutsideAsOf(kZoneChannel);
+            zone && zone != s.replayZone) {
+            s.replayZone = zone;
+            if (std::optional<long> offset = ParseZoneOffset(*zone))
+                SetTimeZone(FixedOffsetZoneRule(*offset));
+        }
         if (std::optional<std::string> text = replay->OutsideAsOf(kChannel)) {
             int64_t ticks = 0;
             auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), ticks);
@@ -58,6 +93,7 @@ Moment WallClock::Now() {
         s.recorder = recorder;
         s.pinnedFrame = -1;
         s.noted.reset();
+        s.notedZone.reset();
     }
     if (s.pinnedFrame != app->frame()) {
         s.pinnedFrame = app->frame();
@@ -65,6 +101,11 @@ Moment WallClock::Now() {
         if (s.noted != s.pinned) {
             s.noted = s.pinned;
             recorder->NoteOutside(kChannel, std::to_string(s.pinned.time_since_epoch().count()));
+            const long zone = UtcOffsetSecondsAt(s.pinned);
+            if (s.notedZone != zone) {
+                s.notedZone = zone;
+                recorder->NoteOutside(kZoneChannel, std::to_string(zone));
+            }
         }
     }
     return s.pinned;
@@ -88,6 +129,16 @@ void WallClock::SetTimeZone(const std::string& posixRule) {
     else
         setenv("TZ", posixRule.c_str(), 1);
     tzset();
+}
+
+std::string FixedOffsetZoneRule(long secondsEastOfUtc) {
+    // POSIX counts the offset west of Greenwich: UTC+01:00 is "-1:00:00".
+    const long west = -secondsEastOfUtc;
+    const long magnitude = west < 0 ? -west : west;
+    char rule[32];
+    std::snprintf(rule, sizeof rule, "<REC>%c%ld:%02ld:%02ld", west < 0 ? '-' : '+',
+                  magnitude / 3600, magnitude / 60 % 60, magnitude % 60);
+    return rule;
 }
 
 bool SetClockOffsetFromText(std::string_view text) {

@@ -3,7 +3,8 @@
 //
 // Time zone: local dates follow the process's zone, which is the TZ environment variable when
 // set (a POSIX rule such as "CET-1CEST,M3.5.0,M10.5.0/3" or a zone name) and the system's zone
-// otherwise. SetTimeZone is the one way the game changes it.
+// otherwise. SetTimeZone is the one way the game changes it. A recording keeps the zone's offset
+// from UTC with the clock's readings, and its replay plays in a zone of that fixed offset.
 #pragma once
 
 #include <chrono>
@@ -31,6 +32,9 @@ class WallClock {
     // Sets TZ and re-reads it; an empty rule returns to the system's zone.
     static void SetTimeZone(const std::string& posixRule);
 };
+
+// The POSIX rule of a zone that is always `secondsEastOfUtc` ahead of UTC (negative: behind).
+std::string FixedOffsetZoneRule(long secondsEastOfUtc);
 
 // Reads "--clock-offset" text: whole seconds, may be negative. False (and a log line) for
 // anything else; the offset is then left alone.

@@ -68,5 +68,59 @@ TEST(WallClockReplay, ARecordedRunsReadingsAreKeptAndTheReplayReadsThemInstead) 
         EXPECT_EQ(replayed[i], recorded[i] - std::chrono::hours(24 * 3652)) << i;
 }
 
+// The calendar day of every frame's clock reading.
+std::vector<LocalDate> DaysOf(const std::vector<Moment>& moments) {
+    std::vector<LocalDate> days;
+    for (const Moment& m : moments)
+        if (std::optional<LocalDate> d = LocalDateOf(m)) days.push_back(*d);
+    return days;
+}
+
+TEST(WallClockReplay, AReplayInAnotherZoneSeesTheRecordedRunsCalendarDays) {
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    // Fourteen hours ahead of UTC and twelve behind: never the same day.
+    WallClock::SetTimeZone("<AHEAD>-14");
+    engine::ReplayRecorder recorder({}, 1, "");
+    const std::vector<Moment> moments = ReadEveryFrame(recorder, 10);
+    const std::vector<LocalDate> recorded = DaysOf(moments);
+    WallClock::SetTimeZone("<BEHIND>12");
+    const std::vector<LocalDate> behind = DaysOf(moments);
+    engine::ReplayPlayer player(recorder.Recording(), false);
+    std::vector<LocalDate> replayed;
+    {
+        engine::AppOptions options;
+        options.headless = true;
+        options.frames = 10;
+        engine::App app(options);
+        ASSERT_TRUE(app.Init());
+        app.SetFrameTap(&player);
+        app.onFrameEnd = [&] {
+            if (std::optional<LocalDate> d = LocalDateOf(WallClock::Now())) replayed.push_back(*d);
+        };
+        app.engine().scenes().Register("empty", [](engine::Scene&) {});
+        EXPECT_EQ(app.Run("empty"), 0);
+        app.SetFrameTap(nullptr);
+    }
+    WallClock::SetTimeZone(savedZone);
+    ASSERT_EQ(recorded.size(), 20u);
+    ASSERT_EQ(replayed.size(), 10u);
+    EXPECT_NE(behind.front(), recorded.front()) << "the zones must disagree for this to show";
+    for (size_t i = 0; i < replayed.size(); ++i)
+        EXPECT_EQ(replayed[i], recorded[2 * i]) << i;
+}
+
+TEST(WallClockReplay, FixedOffsetZoneRulesCountWestOfGreenwichAsPosixDoes) {
+    const struct {
+        long east;
+        const char* rule;
+    } cases[] = {{0, "<REC>+0:00:00"},
+                 {3600, "<REC>-1:00:00"},
+                 {-16200, "<REC>+4:30:00"},
+                 {49500, "<REC>-13:45:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedOffsetZoneRule(c.east), c.rule) << c.east;
+}
+
 }  // namespace
 }  // namespace parabola
