@@ -20,10 +20,15 @@ constexpr float kRingGap = 6.0f;
 constexpr float kRingDark = 8.0f;
 constexpr float kRingLight = 4.0f;
 // Layers remembered with the button last focused on them (a popup closes: its layer's focus
-// comes back where it was).
+// comes back where it was). A button hidden since is forgotten: a panel that closes and opens
+// again (the pause panel) lands on its main action, not on the Main menu it was left by.
 constexpr size_t kRemembered = 8;
 // The share of a button that must be out of its masks for the keys to reach it.
 constexpr float kMostlyShown = 0.5f;
+// Seconds with nothing on the top layer for the keys (a match being played, a long load) after
+// which the ring is put away: the next layer opens without it, and its first key shows it. A
+// layer's open or close animation is much shorter, so the ring goes from layer to layer.
+constexpr float kNowhereHides = 1.0f;
 
 struct Reach {
     Button* button = nullptr;
@@ -33,7 +38,8 @@ struct Reach {
 
 struct FocusState {
     const Engine* engine = nullptr;
-    bool keys = false;  // the keys are in use: the focus is shown
+    bool keys = false;     // the keys are in use: the focus is shown
+    float nowhere = 0.0f;  // seconds the keys have had no button to go to
     ObjectHandle focused;
     ObjectHandle ringCanvas;
     std::vector<std::pair<ObjectHandle, ObjectHandle>> remembered;  // root canvas, button
@@ -195,6 +201,13 @@ void UiFocus::ProcessFrame(const Input& in) {
         state = FocusState{};
         state.engine = &eng;
     }
+    auto& m = state.remembered;
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [](const auto& e) {
+                               const Object* b = e.second.Get();
+                               return !e.first.Get() || !b || !b->activeInHierarchy();
+                           }),
+            m.end());
     // The pointer takes over: no ring until the next key.
     if (in.GetPointerDown()) {
         state.keys = false;
@@ -213,15 +226,19 @@ void UiFocus::ProcessFrame(const Input& in) {
     }
     const bool moved = next || back || dir.x != 0.0f || dir.y != 0.0f;
     const bool press = in.GetKeyDown(Key::Enter);
-    // Any of the keys says a keyboard or a gamepad is in use (P opens a pause panel ringed).
-    if (moved || press || in.GetKeyDown(Key::Pause)) state.keys = true;
+    // A move or Enter says a keyboard or a gamepad is in use. P is the match's own key: a
+    // pause panel it opens shows no ring until the first move, which lands on Resume.
+    if (moved || press) state.keys = true;
     if (!state.keys) return;
 
     const std::vector<Reach> list = Collect();
     if (list.empty()) {
         state.focused = state.ringCanvas = {};
+        state.nowhere += eng.time.unscaledDeltaTime;
+        if (state.nowhere > kNowhereHides) state.keys = false;
         return;
     }
+    state.nowhere = 0.0f;
     const int shown = IndexOf(list, state.focused.Get());
     // A focused button still on the top layer but out of reach for a moment (greyed while its
     // press plays out) keeps the ring: the layer is about to change, or the button to return.

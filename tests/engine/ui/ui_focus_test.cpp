@@ -129,6 +129,57 @@ TEST_F(UiFocusTest, OnlyTheTopLayerIsReachedAndAClosedOneHandsTheFocusBack) {
     EXPECT_EQ(UiFocus::Focused(), b) << "back where it was on the menu";
 }
 
+TEST_F(UiFocusTest, ALayerOpeningAfterAWhileWithNothingToFocusComesWithoutTheRing) {
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), a);
+    // The menu goes and a match starts: its HUD has only a button for the pointer, and the keys
+    // have nothing to go to. A key pressed then (a pull) finds nothing either.
+    menu->gameObject()->SetActive(false);
+    Canvas* hud = ui::MakeCanvas(scene(), "Hud", 0);
+    Place(hud, "Pause", {1000, 20})->navigable = false;
+    StepSeconds(0.5f);
+    Key(Key::Enter);
+    StepSeconds(0.7f);
+    Canvas* panel = ui::MakeCanvas(scene(), "Panel", 10);
+    Button* resume = Place(panel, "Resume", {500, 300});
+    Button* leave = Place(panel, "Leave", {500, 450});
+    resume->landsFocus = true;
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), nullptr) << "no ring on a layer the keys have not come to";
+    // Each first key shows the ring where the layer lands and moves nothing (Enter presses
+    // nothing); the next one moves.
+    for (engine::Key first : {Key::Tab, Key::BackTab, Key::Down, Key::Up, Key::Enter}) {
+        SCOPED_TRACE(KeyName(first));
+        panel->gameObject()->SetActive(false);
+        StepSeconds(1.2f);
+        panel->gameObject()->SetActive(true);
+        Frame();
+        ASSERT_EQ(UiFocus::Focused(), nullptr);
+        Key(first);
+        EXPECT_EQ(UiFocus::Focused(), resume);
+        Key(Key::Tab);
+        EXPECT_EQ(UiFocus::Focused(), leave) << "it was left on Leave: the panel forgets it";
+    }
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(UiFocusTest, ALayerThatOpensWhileTheRingIsShownTakesItAtOnce) {
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), a);
+    // A short gap (an open animation) with nothing to focus keeps the keys in use.
+    menu->gameObject()->SetActive(false);
+    Canvas* hud = ui::MakeCanvas(scene(), "Hud", 0);
+    Place(hud, "Pause", {1000, 20})->navigable = false;
+    StepSeconds(0.5f);
+    Canvas* panel = ui::MakeCanvas(scene(), "Panel", 10);
+    Button* ok = Place(panel, "Ok", {500, 300});
+    Place(panel, "No", {500, 450});
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), ok);
+    Key(Key::Tab);
+    EXPECT_NE(UiFocus::Focused(), ok) << "the ring was shown: the next key moves";
+}
+
 TEST_F(UiFocusTest, TheRingIsDrawnRoundTheFocusedButtonOnly) {
     BackendOptions options;
     options.kind = BackendKind::Offscreen;
