@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "app/game_module.h"
 #include "engine/render/camera.h"
@@ -58,7 +58,7 @@ TEST_P(BirdsUnderHudTest, NoBirdReachesTheHudsTopRow) {
         return (camera.position.y + camera.size - y) / (2.0f * camera.size) * height;
     };
     std::set<std::pair<BirdUnit*, float>> seen;  // a pooled bird flies again from elsewhere
-    float highest = height;  // the highest row a bird reached
+    float highest = height;                      // the highest row a bird reached
     for (int frame = 0; frame < 60 * 25; ++frame) {
         Step();
         for (BirdUnit* b : Spawner()->listBirdLiving) {
