@@ -1,5 +1,6 @@
 #include "engine/ui/carousel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -61,6 +62,39 @@ void Carousel::OnEndDrag(const PointerEvent&) {
         (velocity_ > 0) == (target <= position_))
         target += velocity_ > 0 ? 1.0f : -1.0f;
     ScrollToIndex(int(target), snapDuration);
+}
+
+UiRect Carousel::ViewArea() const {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt) return {};
+    const UiRect r = rt->screenRect();
+    return {{std::min(r.min.x, r.max.x), std::min(r.min.y, r.max.y)},
+            {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)}};
+}
+
+void Carousel::BringIntoView(const UiRect& area) {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt || cells.empty() || cellInterval <= 0.0f) return;
+    const float step = std::abs(horizontal ? rt->toScreen.scale.x : rt->toScreen.scale.y) *
+                       cellInterval;  // pixels from one cell to the next
+    if (step <= 0.0f) return;
+    const UiRect view = ViewArea();
+    const float lo = horizontal ? area.min.x : area.min.y;
+    const float hi = horizontal ? area.max.x : area.max.y;
+    const float viewLo = horizontal ? view.min.x : view.min.y;
+    const float viewHi = horizontal ? view.max.x : view.max.y;
+    float cellsToGo = 0.0f;
+    if (hi - lo > viewHi - viewLo)  // wider than the view: centred
+        cellsToGo = std::round(((lo + hi) - (viewLo + viewHi)) * 0.5f / step);
+    else if (lo < viewLo)
+        cellsToGo = std::floor((lo - viewLo) / step + 1e-3f);
+    else if (hi > viewHi)
+        cellsToGo = std::ceil((hi - viewHi) / step - 1e-3f);
+    if (cellsToGo == 0.0f) return;
+    // From where a glide under way ends, the cell centred at rest.
+    const int from = int(animating_ ? to_ : std::round(position_));
+    const int to = Clamped(from + int(cellsToGo));
+    if (to != from) ScrollToIndex(to, snapDuration);
 }
 
 void Carousel::Settle() {

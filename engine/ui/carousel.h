@@ -1,8 +1,9 @@
 // A snapping carousel: cells laid in a row (or column) at a fixed interval; the pointer drags the
 // row and on release it glides to the nearest cell (a quick flick goes one further). Scrolling
 // to an index over a duration, a callback when it settles on a cell, and a callback per cell
-// every frame with its distance from the centre in cells (the game scales or fades by it).
-// Real time throughout.
+// every frame with its distance from the centre in cells (the game scales or fades by it). The
+// keys' focus scrolls it by whole cells until the cell it moves to is in full view. Real time
+// throughout.
 #pragma once
 
 #include <functional>
@@ -11,10 +12,11 @@
 #include "engine/core/component.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/view_scroller.h"
 
 namespace engine {
 
-class Carousel : public Component, public PointerHandler {
+class Carousel : public Component, public PointerHandler, public ViewScroller {
   public:
     std::vector<RectTransform*> cells;
     float cellInterval = 220.0f;  // canvas units between cell centres
@@ -35,6 +37,11 @@ class Carousel : public Component, public PointerHandler {
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent&) override;
     void OnEndDrag(const PointerEvent&) override;
+
+    // Its own rectangle, which masks the cells.
+    UiRect ViewArea() const override;
+    void BringIntoView(const UiRect& area) override;
+    bool Scrolling() const override { return isMoving(); }
 
   protected:
     void LateUpdate() override;

@@ -66,9 +66,18 @@ Object* PressTarget(Object* from) {
 
 struct TouchArea {
     Object* target = nullptr;
-    UiRect shown;  // the union of its hit graphics, clipped by masks (pixels)
-    UiRect full;   // the same without the clip
+    UiRect shown;      // the union of its hit graphics, clipped by masks (pixels)
+    UiRect full;       // the same without the clip
+    UiRect solid;      // what its solid hit images hide (empty when it draws nothing solid)
+    size_t drawn = 0;  // the drawing order of its first solid hit image
 };
+
+// The part of an image's box it paints solid: a circle hides the square inside it.
+UiRect SolidPart(const Image& image, UiRect box) {
+    if (image.shape != ImageShape::Circle) return box;
+    const Vec2 inset = box.size() * (0.5f - 0.5f / std::sqrt(2.0f));
+    return {box.min + inset, box.max - inset};
+}
 
 class Auditor {
   public:
@@ -90,6 +99,7 @@ class Auditor {
         }
         CheckTouchAreas();
         CheckCoveredTexts();
+        CheckReadoutsUnderTouchTargets();
         return std::move(faults_);
     }
 
@@ -107,19 +117,29 @@ class Auditor {
     void Visit(const Canvas::Item& item) {
         Object* o = item.graphic->gameObject();
         if (!o->activeInHierarchy() || item.alpha <= 0.0f) return;
+        ++drawn_;
+        auto* image = dynamic_cast<Image*>(item.graphic);
         if (auto* text = dynamic_cast<Text*>(item.graphic)) CheckText(*text, item);
-        if (auto* image = dynamic_cast<Image*>(item.graphic)) NotePaint(*image, item);
+        if (image) NotePaint(*image, item);
         if (!item.raycast || !item.interactable) return;
         Object* target = PressTarget(o);
         if (!target) return;
         UiRect full = Normalized(item.xform.Apply(item.rect));
         UiRect shown = item.clip ? full.Intersect(*item.clip) : full;
+        UiRect solid;
+        if (image && image->shape != ImageShape::Icon &&
+            image->DrawColor().a * item.alpha >= kOpaqueAlpha)
+            solid = SolidPart(*image, shown);
         auto [it, fresh] = index_.try_emplace(target, areas_.size());
         if (fresh) {
-            areas_.push_back({target, shown, full});
+            areas_.push_back({target, shown, full, solid, drawn_});
             return;
         }
         TouchArea& area = areas_[it->second];
+        if (!Empty(solid)) {
+            if (Empty(area.solid)) area.drawn = drawn_;
+            area.solid = Empty(area.solid) ? solid : Union(area.solid, solid);
+        }
         if (Empty(area.shown))
             area.shown = shown;
         else if (!Empty(shown))
@@ -158,7 +178,7 @@ class Auditor {
             Normalized(item.xform.Apply(UiRect{{left, top}, {left + width, top + height}}));
         if (item.clip) glyphs = glyphs.Intersect(*item.clip);
         if (!Empty(glyphs) && text.DrawColor().a * item.alpha >= kOpaqueAlpha)
-            paints_.push_back({o, glyphs, true});
+            paints_.push_back({o, glyphs, true, false, drawn_});
         if (!Empty(glyphs) && !InsideSafeArea(glyphs))
             Add(o, "text " + Quoted(text.text) +
                        Format(" at %.0f,%.0f-%.0f,%.0f leaves the safe area", glyphs.min.x,
@@ -172,7 +192,9 @@ class Auditor {
         if (image.DrawColor().a * item.alpha < kOpaqueAlpha || image.fillAmount <= 0.0f) return;
         UiRect r = Normalized(item.xform.Apply(item.rect));
         if (item.clip) r = r.Intersect(*item.clip);
-        if (!Empty(r)) paints_.push_back({image.gameObject(), r, false});
+        if (!Empty(r))
+            paints_.push_back(
+                {image.gameObject(), r, false, image.fillMethod != FillMethod::None, drawn_});
     }
 
     // A text under a later-drawn image or text (not its own parts or holders) that hides a
@@ -199,6 +221,30 @@ class Auditor {
                                      " is covered by " + PathOf(over.object, root_) +
                                      Format(" (%.0f%% of it)", share * 100.0f, 0.0f));
                 break;
+            }
+        }
+    }
+
+    // A text or a bar (a filled image: health, progress) hidden in part under a solid touch
+    // target drawn after it, not its own: the button stands over what the player reads.
+    void CheckReadoutsUnderTouchTargets() {
+        for (const TouchArea& a : areas_) {
+            if (Empty(a.solid) || IsBackdrop(a)) continue;
+            for (const Paint& p : paints_) {
+                if ((!p.text && !p.bar) || p.drawn >= a.drawn) continue;
+                if (p.object == a.target || p.object->IsChildOf(a.target) ||
+                    a.target->IsChildOf(p.object))
+                    continue;
+                const UiRect both = a.solid.Intersect(p.rect);
+                if (Empty(both, o_.tolerancePixels)) continue;
+                // A text hidden in good part is named by the covered texts already.
+                const Vec2 area = p.rect.size();
+                if (p.text && both.size().x * both.size().y >= kCoveredShare * area.x * area.y)
+                    continue;
+                const auto* t = p.text ? p.object->GetComponent<Text>() : nullptr;
+                const std::string what = t ? "text " + Quoted(t->text) : "bar";
+                Add(a.target, "touch target covers " + what + " " + PathOf(p.object, root_) +
+                                  Format(" by %.0fx%.0f px", both.size().x, both.size().y));
             }
         }
     }
@@ -262,9 +308,12 @@ class Auditor {
         Object* object;
         UiRect rect;
         bool text;
+        bool bar;      // a filled image
+        size_t drawn;  // drawing order
     };
     std::vector<Paint> paints_;
     std::map<Object*, size_t> index_;
+    size_t drawn_ = 0;  // graphics visited so far, in drawing order
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // see as broken, one line per fault: a text wider or taller than its box, a widget (a text or
 // a touch target) outside the window or its safe area, two touch targets that overlap, a touch
 // target smaller than a fingertip, a text hidden in good part under a solid image or another
-// text drawn after it, a touch target under something drawn over the layer. Depends on the
+// text drawn after it, a touch target under something drawn over the layer, a text or a bar
+// (a filled image) in part under a solid touch target drawn over it. Depends on the
 // canvases' items and a backend to measure text with; draws nothing.
 #pragma once
 

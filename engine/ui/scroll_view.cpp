@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -44,7 +45,44 @@ float ScrollView::PixelsPerUnit() const {
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
     dragging_ = true;
+    gliding_ = false;
     velocity_ = 0.0f;
+}
+
+UiRect ScrollView::ViewArea() const {
+    if (!viewport) return {};
+    const UiRect r = viewport->screenRect();
+    return {{std::min(r.min.x, r.max.x), std::min(r.min.y, r.max.y)},
+            {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)}};
+}
+
+void ScrollView::BringIntoView(const UiRect& area) {
+    if (!viewport || !content) return;
+    const UiRect view = ViewArea();
+    const float ppu = std::abs(PixelsPerUnit());
+    const float margin = revealMargin * ppu;
+    const float lo = (vertical ? area.min.y : area.min.x) - margin;
+    const float hi = (vertical ? area.max.y : area.max.x) + margin;
+    const float viewLo = vertical ? view.min.y : view.min.x;
+    const float viewHi = vertical ? view.max.y : view.max.x;
+    // Taller than the view: its start shows.
+    float shift = 0.0f;
+    if (lo < viewLo || hi - lo > viewHi - viewLo)
+        shift = lo - viewLo;
+    else if (hi > viewHi)
+        shift = hi - viewHi;
+    const float to = Clamp(Offset() + shift / ppu, 0.0f, ScrollRange());
+    if (std::abs(to - Offset()) * ppu < 0.5f) return;
+    velocity_ = 0.0f;
+    if (glideDuration <= 0.0f) {
+        gliding_ = false;
+        SetOffset(to);
+        return;
+    }
+    gliding_ = true;
+    glideFrom_ = Offset();
+    glideTo_ = to;
+    glideElapsed_ = 0.0f;
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
@@ -59,6 +97,14 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::Update() {
+    if (gliding_) {
+        glideElapsed_ += time().unscaledDeltaTime;
+        const float t = Clamp01(glideElapsed_ / glideDuration);
+        const float e = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);  // ease out
+        SetOffset(LerpF(glideFrom_, glideTo_, e));
+        if (t >= 1.0f) gliding_ = false;
+        return;
+    }
     if (dragging_ || std::abs(velocity_) < 1.0f) return;
     float dt = time().unscaledDeltaTime;
     SetOffset(Offset() + velocity_ * dt);

@@ -11,6 +11,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_screen.h"
+#include "engine/ui/view_scroller.h"
 
 namespace engine {
 namespace {
@@ -20,20 +21,30 @@ constexpr float kRingGap = 6.0f;
 constexpr float kRingDark = 8.0f;
 constexpr float kRingLight = 4.0f;
 // Layers remembered with the button last focused on them (a popup closes: its layer's focus
-// comes back where it was).
+// comes back where it was). A button hidden since is forgotten: a panel that closes and opens
+// again (the pause panel) lands on its main action, not on the Main menu it was left by.
 constexpr size_t kRemembered = 8;
 // The share of a button that must be out of its masks for the keys to reach it.
 constexpr float kMostlyShown = 0.5f;
+// Seconds with nothing on the top layer for the keys (a match being played, a long load) after
+// which the ring is put away: the next layer opens without it, and its first key shows it. A
+// layer's open or close animation is much shorter, so the ring goes from layer to layer.
+constexpr float kNowhereHides = 1.0f;
 
 struct Reach {
     Button* button = nullptr;
     Canvas* canvas = nullptr;  // the canvas that draws it
     UiRect screen;             // its rectangle in pixels
+    bool inView = true;        // mostly out of its masks
+    // The list or carousel that scrolls it, and the object that carries it.
+    ViewScroller* scroller = nullptr;
+    const Object* holder = nullptr;
 };
 
 struct FocusState {
     const Engine* engine = nullptr;
-    bool keys = false;  // the keys are in use: the focus is shown
+    bool keys = false;     // the keys are in use: the focus is shown
+    float nowhere = 0.0f;  // seconds the keys have had no button to go to
     ObjectHandle focused;
     ObjectHandle ringCanvas;
     std::vector<std::pair<ObjectHandle, ObjectHandle>> remembered;  // root canvas, button
@@ -60,24 +71,56 @@ Button* PressHandler(Object* from) {
 }
 
 // Reading order: rows from the top (a row holds the buttons whose middles lie within half a
-// button of the row's first), left to right within a row.
-void SortReadingOrder(std::vector<Reach>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Reach& a, const Reach& b) {
-        return a.screen.center().y < b.screen.center().y;
+// button of the row's first), left to right within a row, each button placed by `place`.
+template <class Place>
+void SortReadingOrder(std::vector<Reach>::iterator first, std::vector<Reach>::iterator last,
+                      Place place) {
+    std::stable_sort(first, last, [&](const Reach& a, const Reach& b) {
+        return place(a).center().y < place(b).center().y;
     });
-    size_t rowStart = 0;
-    for (size_t i = 1; i <= list.size(); ++i) {
+    auto rowStart = first;
+    for (auto i = first + 1;; ++i) {
         const bool newRow =
-            i == list.size() ||
-            list[i].screen.center().y - list[rowStart].screen.center().y >
-                0.5f * std::min(list[i].screen.size().y, list[rowStart].screen.size().y);
+            i == last || place(*i).center().y - place(*rowStart).center().y >
+                             0.5f * std::min(place(*i).size().y, place(*rowStart).size().y);
         if (!newRow) continue;
-        std::stable_sort(list.begin() + std::ptrdiff_t(rowStart), list.begin() + std::ptrdiff_t(i),
-                         [](const Reach& a, const Reach& b) {
-                             return a.screen.center().x < b.screen.center().x;
-                         });
+        std::stable_sort(rowStart, i, [&](const Reach& a, const Reach& b) {
+            return place(a).center().x < place(b).center().x;
+        });
         rowStart = i;
+        if (i == last) break;
     }
+}
+
+// The buttons of a list or carousel come together where its view is, in the reading order of
+// where they lie in it, shown or scrolled away.
+void SortReadingOrder(std::vector<Reach>& list) {
+    if (list.empty()) return;
+    SortReadingOrder(list.begin(), list.end(),
+                     [](const Reach& r) { return r.scroller ? r.scroller->ViewArea() : r.screen; });
+    for (auto i = list.begin(); i != list.end();) {
+        auto end = i + 1;
+        while (end != list.end() && i->holder && end->holder == i->holder)
+            ++end;
+        if (i->holder) SortReadingOrder(i, end, [](const Reach& r) { return r.screen; });
+        i = end;
+    }
+}
+
+// The nearest list or carousel above the button, and the object carrying it.
+ViewScroller* ScrollerOf(const Object* button, const Object** holder) {
+    for (const Object* o = button->parent(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<ViewScroller*>(c.get()); s && c->enabled()) {
+                *holder = o;
+                return s;
+            }
+    return nullptr;
+}
+
+bool Inside(const UiRect& outer, const UiRect& r, float tolerance = 0.5f) {
+    return r.min.x >= outer.min.x - tolerance && r.min.y >= outer.min.y - tolerance &&
+           r.max.x <= outer.max.x + tolerance && r.max.y <= outer.max.y + tolerance;
 }
 
 std::vector<Reach> Collect() {
@@ -97,17 +140,32 @@ std::vector<Reach> Collect() {
             const UiRect whole = ScreenRect(*b);
             UiRect visible = whole;
             if (item.clip) visible = visible.Intersect(*item.clip);
-            if (visible.size().x <= 0.0f || visible.size().y <= 0.0f) continue;
-            // Mostly masked (a card at a carousel's edge, a row scrolled half away): not a
-            // target for the keys until it comes into view.
-            if (visible.size().x * visible.size().y <
-                kMostlyShown * whole.size().x * whole.size().y)
+            const bool inView = visible.size().x > 0.0f && visible.size().y > 0.0f &&
+                                visible.size().x * visible.size().y >=
+                                    kMostlyShown * whole.size().x * whole.size().y;
+            const Object* holder = nullptr;
+            ViewScroller* scroller = ScrollerOf(b->gameObject(), &holder);
+            UiHit hit;
+            if (inView) {
+                // Reachable as a tap is: the topmost thing under its visible middle is it.
+                hit = UiEventSystem::HitTest(visible.center());
+                if (!hit.graphic || !hit.interactable || !hit.canvas) continue;
+                if (PressHandler(hit.graphic->gameObject()) != b) continue;
+            } else if (scroller) {
+                // Scrolled (mostly) out of sight: reachable while its list is, the topmost
+                // thing in the middle of the list's view being the list or something in it;
+                // the list scrolls it into view when the focus comes to it.
+                const UiRect view = scroller->ViewArea();
+                if (view.size().x <= 0.0f || view.size().y <= 0.0f) continue;
+                hit = UiEventSystem::HitTest(view.center());
+                if (!hit.graphic || !hit.interactable || !hit.canvas) continue;
+                const Object* top = hit.graphic->gameObject();
+                if (top != holder && !top->IsChildOf(holder)) continue;
+            } else {
+                // Mostly masked by something that does not scroll: out of the keys' reach.
                 continue;
-            // Reachable as a tap is: the topmost thing under its visible middle is it.
-            const UiHit hit = UiEventSystem::HitTest(visible.center());
-            if (!hit.graphic || !hit.interactable || !hit.canvas) continue;
-            if (PressHandler(hit.graphic->gameObject()) != b) continue;
-            found.push_back({b, hit.canvas, ScreenRect(*b)});
+            }
+            found.push_back({b, hit.canvas, whole, inView, scroller, holder});
             roots.push_back(hit.canvas->rootCanvas());
             ranks.push_back(rank);
         }
@@ -145,22 +203,32 @@ int IndexOf(const std::vector<Reach>& list, const Object* o) {
 }
 
 // The nearest button the way of `dir` from `from`, or -1: ahead of it within 45 degrees, with
-// what lies off the line counting double.
+// what lies off the line counting double. In a list or carousel its own buttons come first, so
+// that the keys walk along it (scrolling it) before they leave it; what is scrolled out of sight
+// is never reached from outside its list.
 int Toward(const std::vector<Reach>& list, int from, Vec2 dir) {
-    const Vec2 c = list[size_t(from)].screen.center();
+    const Reach& here = list[size_t(from)];
+    const Vec2 c = here.screen.center();
     int best = -1;
     float bestScore = 0.0f;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (int(i) == from) continue;
-        const Vec2 d = list[i].screen.center() - c;
-        const float along = d.x * dir.x + d.y * dir.y;
-        const float across = std::abs(d.x * dir.y - d.y * dir.x);
-        if (along <= 1.0f || across > along) continue;  // within 45 degrees of the way
-        const float score = along + 2.0f * across;
-        if (best < 0 || score < bestScore) {
-            best = int(i);
-            bestScore = score;
+    for (const bool sameList : {true, false}) {
+        if (sameList && !here.holder) continue;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (int(i) == from) continue;
+            const bool along = here.holder && list[i].holder == here.holder;
+            if (sameList != along) continue;
+            if (!list[i].inView && !along) continue;
+            const Vec2 d = list[i].screen.center() - c;
+            const float ahead = d.x * dir.x + d.y * dir.y;
+            const float across = std::abs(d.x * dir.y - d.y * dir.x);
+            if (ahead <= 1.0f || across > ahead) continue;  // within 45 degrees of the way
+            const float score = ahead + 2.0f * across;
+            if (best < 0 || score < bestScore) {
+                best = int(i);
+                bestScore = score;
+            }
         }
+        if (best >= 0) return best;
     }
     return best;
 }
@@ -195,6 +263,13 @@ void UiFocus::ProcessFrame(const Input& in) {
         state = FocusState{};
         state.engine = &eng;
     }
+    auto& m = state.remembered;
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [](const auto& e) {
+                               const Object* b = e.second.Get();
+                               return !e.first.Get() || !b || !b->activeInHierarchy();
+                           }),
+            m.end());
     // The pointer takes over: no ring until the next key.
     if (in.GetPointerDown()) {
         state.keys = false;
@@ -213,15 +288,19 @@ void UiFocus::ProcessFrame(const Input& in) {
     }
     const bool moved = next || back || dir.x != 0.0f || dir.y != 0.0f;
     const bool press = in.GetKeyDown(Key::Enter);
-    // Any of the keys says a keyboard or a gamepad is in use (P opens a pause panel ringed).
-    if (moved || press || in.GetKeyDown(Key::Pause)) state.keys = true;
+    // A move or Enter says a keyboard or a gamepad is in use. P is the match's own key: a
+    // pause panel it opens shows no ring until the first move, which lands on Resume.
+    if (moved || press) state.keys = true;
     if (!state.keys) return;
 
     const std::vector<Reach> list = Collect();
     if (list.empty()) {
         state.focused = state.ringCanvas = {};
+        state.nowhere += eng.time.unscaledDeltaTime;
+        if (state.nowhere > kNowhereHides) state.keys = false;
         return;
     }
+    state.nowhere = 0.0f;
     const int shown = IndexOf(list, state.focused.Get());
     // A focused button still on the top layer but out of reach for a moment (greyed while its
     // press plays out) keeps the ring: the layer is about to change, or the button to return.
@@ -244,6 +323,11 @@ void UiFocus::ProcessFrame(const Input& in) {
         if (int to = Toward(list, now, dir); to >= 0) now = to;
     }
     const Reach& r = list[size_t(now)];
+    // A button a list holds is brought fully into view when the focus comes to it, and kept
+    // there once the list stands still (the layout changed, or a cell grew as it came in).
+    if (r.scroller &&
+        (now != shown || (!r.scroller->Scrolling() && !Inside(r.scroller->ViewArea(), r.screen))))
+        r.scroller->BringIntoView(r.screen);
     state.focused = r.button->gameObject()->handle();
     state.ringCanvas = r.canvas->gameObject()->handle();
     Remember(r);

@@ -4,10 +4,12 @@
 // layer). Tab and Shift+Tab step through them in reading order, the direction keys (a
 // gamepad's d-pad) to the nearest one that way, Enter (Space, a gamepad's A) presses the
 // focused one as a tap would. The focused button wears a ring, drawn by its canvas over the
-// button. The first key shows the ring; a press of the pointer hides it. While the keys are in
-// use, a layer that opens or closes takes the focus: on the button last focused there, else
-// on its main action (Button::landsFocus), else on its first. A button that holds others or
-// covers the screen is a backdrop, never focused.
+// button. The first key on a layer without the ring shows it where the layer lands and moves
+// nothing; the next one moves. A press of the pointer hides the ring, and so does a second with
+// nothing for the keys on the top layer (a match in play). While the ring is shown, a layer
+// that opens or closes takes it: on the button last focused there while it stayed shown (a
+// layer a popup covered), else on its main action (Button::landsFocus), else on its first. A button
+// that holds others or covers the screen is a backdrop, never focused.
 #pragma once
 
 #include <vector>

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer2d.h"
+#include "game/duel/scene_game_manager.h"
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/foundation/screen_size.h"
@@ -33,6 +34,23 @@ float BirdsSpawnManager::HalfWidth() const {
     // drawn (a headless run draws few).
     const float size = mainCamera ? mainCamera->camera.size : 5.0f;
     return size * ScreenRatio(CurrentScreenSize());
+}
+
+BirdsSpawnManager::Band BirdsSpawnManager::FlightBand(float bob) const {
+    Band band{minHeightBirdFly, maxHeightBirdFly};
+    const SceneGameManager* root = SceneGameManager::instance;
+    if (!mainCamera || !root || root->hudTopShare <= 0.0f) return band;
+    // Where the HUD's top row ends, in the world: the view's top less its share of the height.
+    const engine::Camera& view = mainCamera->camera;
+    const float hudBottom = view.position.y + view.size * (1.0f - 2.0f * root->hudTopShare);
+    // A bird starts at its height and bobs up half its band, its wings above its middle.
+    const float ceiling = hudBottom - kBirdReach - bob * 0.5f;
+    if (ceiling >= band.high) return band;
+    // Lower the band as a whole, down to half its floor at most (still well over the hero).
+    const float floor = 0.5f * minHeightBirdFly;
+    band.low = std::max(floor, band.low - (band.high - ceiling));
+    band.high = std::max(band.low, ceiling);
+    return band;
 }
 
 void BirdsSpawnManager::Init() {
@@ -85,7 +103,8 @@ BirdUnit* BirdsSpawnManager::DoSpawnABird(bool isSpecial) {
     if (gameObject() && o->parent() != gameObject()) o->SetParent(gameObject(), false);
     const float left = ViewCentre().x - HalfWidth() - 2.0f;
     const float right = ViewCentre().x + HalfWidth() + 2.0f;
-    const float y = random().Range(minHeightBirdFly, maxHeightBirdFly);
+    const Band band = FlightBand(bird->distanceY);
+    const float y = random().Range(band.low, band.high);
     bird->Init(this, {facingRight ? left : right, y});
     bird->OnRespawn(facingRight, facingRight ? right : left);
     listBirdLiving.push_back(bird);

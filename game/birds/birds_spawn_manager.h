@@ -19,6 +19,8 @@ class BirdsSpawnManager : public engine::Component {
     // The speed multiplier all birds share; 1 at the start of a hunt.
     static float globalSpeed;
     static constexpr int kKillsForTrickShot = 15;
+    // How far a bird's drawing reaches above its middle (wings up), world units.
+    static constexpr float kBirdReach = 0.6f;
 
     std::vector<BirdUnit*> listBirdLiving;  // on screen, alive or dying
     int minBirdPerWave = 5;
@@ -28,6 +30,8 @@ class BirdsSpawnManager : public engine::Component {
     float IntervalTimeEachWave = 10.0f;
     float counterTimeEachWave = 0.0f;
     float speedBonusEachWave = 0.3f;
+    // The band the birds' heights are drawn from, measured from the sky's top at Init; each
+    // spawn lowers it under the HUD's top row where that row reaches into it.
     float maxHeightBirdFly = 0.0f;
     float minHeightBirdFly = 0.0f;
     engine::CameraComponent* mainCamera = nullptr;
@@ -42,6 +46,12 @@ class BirdsSpawnManager : public engine::Component {
     void RemoveBird(BirdUnit* bird);
     // One bird from the pools: a normal one from templates 0-2, a special one from 3-4.
     BirdUnit* DoSpawnABird(bool isSpecial);
+
+    struct Band {
+        float low, high;
+    };
+    // The heights a bird that bobs `bob` high may start at now, clear of the HUD.
+    Band FlightBand(float bob) const;
 
   private:
     // The view's half width and its centre (a 16:9 view at size 5 without a camera).

@@ -4,7 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
 #include "game/birds/scene_birds_controller.h"
 #include "game/birds/scene_birds_states.h"
 #include "game/duel/scene_game_manager.h"
@@ -14,6 +16,7 @@
 #include "game/hub/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/profile/user_profile_controller.h"
+#include "game/ui/canvas_fit.h"
 #include "game/ui/ui_canvas_controller.h"
 
 namespace parabola {
@@ -108,33 +111,57 @@ void UIInGameBird::ShowLayer() {
 
 void UIInGameBird::UpdateLayoutUI(float screenRatio, bool landscape) {
     VarnokUICanvas::UpdateLayoutUI(screenRatio, landscape);
+    // The whole reference on screen: a very wide window gets room at the sides, not pills twice
+    // their height.
+    FitCanvasToReference(gameObject()->GetComponent<engine::CanvasScaler>());
     isLandscape = landscape;
     if (views.size() == 2) {
         SetActive(views[0], landscape);
         SetActive(views[1], !landscape);
     }
-    PublishPausePosition();
+    laidOutFor_ = {};  // the other view shows: lay it out
+    PublishHudAreas();
 }
 
-void UIInGameBird::PublishPausePosition() {
+void UIInGameBird::PublishHudAreas() {
     SceneGameManager* root = SceneGameManager::instance;
     if (!root) return;
+    // Laid out for the screen now: a headless run draws few frames, and drawing lays out.
+    const engine::Vec2 screen = engine::UiScreen::Size();
+    if (canvas && (screen.x != laidOutFor_.x || screen.y != laidOutFor_.y)) {
+        canvas->rootCanvas()->Layout(screen);
+        laidOutFor_ = screen;
+    }
     HudButtonZone zone;
-    if (engine::Button* b = birdViews.Shown(isLandscape).btPause;
-        b && b->gameObject()->activeInHierarchy())
+    float bottom = 0.0f;  // pixels
+    const BirdHudView& shown = birdViews.Shown(isLandscape);
+    auto reach = [&bottom](engine::Object* o) {
+        if (!o || !o->activeInHierarchy()) return;
+        if (auto* rt = o->GetComponent<engine::RectTransform>())
+            bottom = std::max(bottom, std::max(rt->screenRect().min.y, rt->screenRect().max.y));
+    };
+    if (engine::Button* b = shown.btPause; b && b->gameObject()->activeInHierarchy())
         if (auto* rt = b->gameObject()->GetComponent<engine::RectTransform>()) {
             const engine::UiRect r = rt->screenRect();
             zone.centre = r.center();
             zone.half = std::max(r.size().x, r.size().y) * 0.5f * 1.15f;
+            reach(b->gameObject());
         }
+    // The pills: each read-out's panel.
+    for (engine::Text* t : {shown.txtTime, shown.txtBirdDie, shown.txtCoin, shown.txtDiamond})
+        if (t) reach(t->gameObject()->parent());
     root->posPause = zone;
+    const float height = screen.y;
+    root->hudTopShare = height > 0.0f ? std::clamp(bottom / height, 0.0f, 1.0f) : 0.0f;
     publishedTo_ = root;
 }
 
 void UIInGameBird::Update() {
     VarnokUICanvas::Update();
     TrySubscribe();
-    PublishPausePosition();
+    // A window resized without turning keeps the reference on screen too.
+    FitCanvasToReference(gameObject()->GetComponent<engine::CanvasScaler>());
+    PublishHudAreas();
     if (!isCountStartAgain) return;
     timeNow = engine().time.realtimeSinceStartup;
     if (timeNow - lastTime <= timeUpdate) return;
@@ -159,8 +186,10 @@ void UIInGameBird::CallBackDestroy() {
         events_->SendUpdateUICoin.Remove(this, &UIInGameBird::UpdateCoin);
         events_->SendUpdateUIDiamond.Remove(this, &UIInGameBird::UpdateDiamond);
     }
-    if (publishedTo_ && SceneGameManager::instance == publishedTo_)
+    if (publishedTo_ && SceneGameManager::instance == publishedTo_) {
         publishedTo_->posPause = HudButtonZone{};
+        publishedTo_->hudTopShare = 0.0f;
+    }
     publishedTo_ = nullptr;
 }
 

@@ -55,13 +55,15 @@ class UIInGameBird : public VarnokUICanvas {
   private:
     void TrySubscribe();
     void EndCountdown();
-    void PublishPausePosition();
+    // The pause button's square and how far down the top row reaches, for the match.
+    void PublishHudAreas();
     // Pause is refused while the continue offer or the result is up (the clock ran out).
     bool CanPause() const;
 
     EventManagerIngame* bus_ = nullptr;
     EventManager* events_ = nullptr;
     SceneGameManager* publishedTo_ = nullptr;
+    engine::Vec2 laidOutFor_{};  // the screen the HUD was last laid out for here
 };
 
 }  // namespace parabola

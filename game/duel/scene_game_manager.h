@@ -36,6 +36,9 @@ class SceneGameManager : public engine::Component {
     // presses inside them.
     HudButtonZone posPause;
     HudButtonZone posChat;
+    // How far down the HUD's top row reaches (its pills and buttons), as a share of the screen's
+    // height; 0 while no HUD says. The hunt keeps its birds below it.
+    float hudTopShare = 0.0f;
     bool isOpenChat = false;
 
     // Makes the match controller for a TYPE_MODE value; nullptr leaves the scene idle. The

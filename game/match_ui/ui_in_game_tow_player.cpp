@@ -15,6 +15,7 @@
 #include "game/hub/data_manager.h"
 #include "game/match_ui/match_hud_services.h"
 #include "game/match_ui/ui_chat_controller.h"
+#include "game/ui/canvas_fit.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "game/ui/ui_hub.h"
 
@@ -197,6 +198,9 @@ void UIInGameTowPlayer::ShowLayer() {
 void UIInGameTowPlayer::UpdateLayoutUI(float screenRatio, bool landscape) {
     // The base shows the group of this orientation and hides the other.
     VarnokUICanvas::UpdateLayoutUI(screenRatio, landscape);
+    // The whole reference stays on screen: a very tall phone gets room at the bottom, not cards
+    // pushed into each other and under the pause button; a very wide screen room at the sides.
+    FitCanvasToReference(gameObject()->GetComponent<engine::CanvasScaler>());
     isLandscape = landscape;
     if (canvas) canvas->rootCanvas()->Layout(engine::UiScreen::Size());
     PublishButtonPositions();
@@ -226,7 +230,9 @@ void UIInGameTowPlayer::PublishButtonPositions() {
 void UIInGameTowPlayer::Update() {
     VarnokUICanvas::Update();
     TrySubscribe();
-    // Layout may move the buttons between two rotations (a resized window): keep them current.
+    // A window resized without turning keeps the reference on screen too, and the buttons move
+    // with the layout: keep both current.
+    FitCanvasToReference(gameObject()->GetComponent<engine::CanvasScaler>());
     PublishButtonPositions();
     // Switching away pauses the duel: coming back finds the pause panel, never a running match.
     if (input().GetFocusLost()) PauseUnlessStopped();

@@ -163,6 +163,40 @@ TEST_F(LayoutAuditTest, AListScrolledPastItsMaskShowsOnlyWhatIsInside) {
     EXPECT_EQ(Lines(Audit()), "");
 }
 
+TEST_F(LayoutAuditTest, ABarOrATextUnderATouchTargetDrawnOverItIsNamed) {
+    // A health bar with its number at the outer end, and a round pause button laid over the
+    // bar's inner end and the corner of a caption: both are named.
+    Image* track = ui::MakePanel(root(), "Track");
+    track->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {100, 100}, {400, 32},
+                                                              {0, 0});
+    Image* fill = ui::MakePanel(track->gameObject(), "Fill");
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->gameObject()->GetComponent<RectTransform>()->Stretch({4, 4}, {4, 4});
+    LabelAt({700, 100}, {300, 40}, "A long caption", false)->alignment = TextAlign::Left;
+    Button* pause = ButtonAt({460, 80}, {88, 88}, "Pause");
+    pause->gameObject()->GetComponent<Image>()->shape = ImageShape::Circle;
+    ButtonAt({660, 90}, {60, 60}, "Tag");  // over the caption's first letters
+    // Look-alikes: a bar whose number is drawn over a button, a see-through hit zone over a
+    // bar, and a round button whose square's corner only grazes a bar.
+    ButtonAt({100, 300}, {200, 60}, "Under");
+    LabelAt({110, 310}, {120, 40}, "99", false);
+    Image* bar2 = ui::MakePanel(root(), "Bar2");
+    bar2->fillMethod = FillMethod::Horizontal;
+    bar2->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {100, 500}, {300, 30}, {0, 0});
+    Button* zone = ButtonAt({150, 480}, {100, 70}, "Zone");
+    zone->gameObject()->GetComponent<Image>()->color.a = 0;
+    Button* grazing = ButtonAt({395, 480}, {60, 60}, "Grazing");
+    grazing->gameObject()->GetComponent<Image>()->shape = ImageShape::Circle;
+    std::vector<LayoutFault> faults = Audit();
+    const std::string all = Lines(faults);
+    ASSERT_EQ(faults.size(), 2u) << all;
+    EXPECT_NE(all.find("Layer/Pause: touch target covers bar Layer/Track/Fill by "),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Layer/Tag: touch target covers text \"A long caption\""), std::string::npos)
+        << all;
+}
+
 TEST_F(LayoutAuditTest, TextHiddenUnderAWidgetDrawnAfterIt) {
     // A label, and a solid panel laid over most of it later: a fault.
     LabelAt({100, 100}, {300, 40}, "Covered words", false);

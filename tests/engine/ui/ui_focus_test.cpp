@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/render/backend.h"
+#include "engine/ui/carousel.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_screen.h"
@@ -127,6 +129,168 @@ TEST_F(UiFocusTest, OnlyTheTopLayerIsReachedAndAClosedOneHandsTheFocusBack) {
     popup->gameObject()->SetActive(false);
     Frame();
     EXPECT_EQ(UiFocus::Focused(), b) << "back where it was on the menu";
+}
+
+TEST_F(UiFocusTest, ALayerOpeningAfterAWhileWithNothingToFocusComesWithoutTheRing) {
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), a);
+    // The menu goes and a match starts: its HUD has only a button for the pointer, and the keys
+    // have nothing to go to. A key pressed then (a pull) finds nothing either.
+    menu->gameObject()->SetActive(false);
+    Canvas* hud = ui::MakeCanvas(scene(), "Hud", 0);
+    Place(hud, "Pause", {1000, 20})->navigable = false;
+    StepSeconds(0.5f);
+    Key(Key::Enter);
+    StepSeconds(0.7f);
+    Canvas* panel = ui::MakeCanvas(scene(), "Panel", 10);
+    Button* resume = Place(panel, "Resume", {500, 300});
+    Button* leave = Place(panel, "Leave", {500, 450});
+    resume->landsFocus = true;
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), nullptr) << "no ring on a layer the keys have not come to";
+    // Each first key shows the ring where the layer lands and moves nothing (Enter presses
+    // nothing); the next one moves.
+    for (engine::Key first : {Key::Tab, Key::BackTab, Key::Down, Key::Up, Key::Enter}) {
+        SCOPED_TRACE(KeyName(first));
+        panel->gameObject()->SetActive(false);
+        StepSeconds(1.2f);
+        panel->gameObject()->SetActive(true);
+        Frame();
+        ASSERT_EQ(UiFocus::Focused(), nullptr);
+        Key(first);
+        EXPECT_EQ(UiFocus::Focused(), resume);
+        Key(Key::Tab);
+        EXPECT_EQ(UiFocus::Focused(), leave) << "it was left on Leave: the panel forgets it";
+    }
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(UiFocusTest, ALayerThatOpensWhileTheRingIsShownTakesItAtOnce) {
+    Key(Key::Tab);
+    ASSERT_EQ(UiFocus::Focused(), a);
+    // A short gap (an open animation) with nothing to focus keeps the keys in use.
+    menu->gameObject()->SetActive(false);
+    Canvas* hud = ui::MakeCanvas(scene(), "Hud", 0);
+    Place(hud, "Pause", {1000, 20})->navigable = false;
+    StepSeconds(0.5f);
+    Canvas* panel = ui::MakeCanvas(scene(), "Panel", 10);
+    Button* ok = Place(panel, "Ok", {500, 300});
+    Place(panel, "No", {500, 450});
+    Frame();
+    EXPECT_EQ(UiFocus::Focused(), ok);
+    Key(Key::Tab);
+    EXPECT_NE(UiFocus::Focused(), ok) << "the ring was shown: the next key moves";
+}
+
+// A list of rows and a carousel of cards, each with more than its view shows, on a layer over
+// the menu.
+class UiFocusScrollTest : public UiFocusTest {
+  protected:
+    void SetUp() override {
+        UiFocusTest::SetUp();
+        lists = ui::MakeCanvas(scene(), "Lists", 10);
+        list = ui::MakeScrollView(lists->gameObject(), "List");
+        list->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {100, 60}, {400, 320},
+                                                                 {0, 0});
+        list->content->sizeDelta = {0, 100.0f * kRows};
+        for (int i = 0; i < kRows; ++i) {
+            Button* row =
+                ui::MakeButton(list->content->gameObject(), "Row" + std::to_string(i), "Row");
+            row->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {10, 100.0f * i + 10},
+                                                                    {300, 80}, {0, 0});
+            rows.push_back(row);
+        }
+        close = Place(lists, "Close", {100, 420});
+        carousel = ui::MakeCarousel(lists->gameObject(), "Carousel");
+        carousel->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {600, 540}, {520, 160},
+                                                                     {0, 0});
+        carousel->cellInterval = 160.0f;
+        carousel->offset = {-160, 0};  // the centred cell sits left of the middle
+        for (int i = 0; i < kCards; ++i) {
+            Button* card = ui::MakeButton(carousel->gameObject(), "Card" + std::to_string(i), "");
+            card->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {140, 140});
+            carousel->cells.push_back(card->gameObject()->GetComponent<RectTransform>());
+            cards.push_back(card);
+        }
+        Frame();
+    }
+    // Lets a glide or a snap end.
+    void Settle() { StepSeconds(0.5f); }
+    static UiRect Screen(Component* c) {
+        return c->gameObject()->GetComponent<RectTransform>()->screenRect();
+    }
+    static bool Inside(const UiRect& outer, const UiRect& r) {
+        return r.min.x >= outer.min.x - 0.5f && r.min.y >= outer.min.y - 0.5f &&
+               r.max.x <= outer.max.x + 0.5f && r.max.y <= outer.max.y + 0.5f;
+    }
+
+    static constexpr int kRows = 9, kCards = 7;
+    Canvas* lists = nullptr;
+    ScrollView* list = nullptr;
+    Carousel* carousel = nullptr;
+    std::vector<Button*> rows, cards;
+    Button* close = nullptr;
+};
+
+TEST_F(UiFocusScrollTest, TabReachesEveryRowAndCardAndScrollsEachFullyIntoView) {
+    // Three rows and three cards show; the keys reach all of them, rows before the button under
+    // the list, the list before the carousel.
+    std::vector<Button*> order = rows;
+    order.push_back(close);
+    order.insert(order.end(), cards.begin(), cards.end());
+    EXPECT_EQ(UiFocus::Reachable(), order);
+    for (Button* expected : order) {
+        Key(Key::Tab);
+        ASSERT_EQ(UiFocus::Focused(), expected) << expected->gameObject()->name;
+        Settle();
+        if (expected == close) continue;
+        const bool isRow = expected->gameObject()->IsChildOf(list->gameObject());
+        const UiRect view = isRow ? list->ViewArea() : carousel->ViewArea();
+        EXPECT_TRUE(Inside(view, Screen(expected))) << expected->gameObject()->name;
+    }
+    EXPECT_NEAR(list->normalizedPosition(), 1.0f, 1e-4f) << "the last row is at the end";
+    // Cells p, p+1 and p+2 show at position p: the last card came in at the right end.
+    EXPECT_EQ(carousel->currentIndex(), kCards - 3);
+    // Back up the list: the first row scrolls back into view.
+    Key(Key::Tab);  // round to the first row
+    ASSERT_EQ(UiFocus::Focused(), rows[0]);
+    Settle();
+    EXPECT_TRUE(Inside(list->ViewArea(), Screen(rows[0])));
+    EXPECT_NEAR(list->normalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(UiFocusScrollTest, TheDirectionsWalkAlongAListButReachOnlyWhatShowsFromOutside) {
+    Key(Key::Down);
+    ASSERT_EQ(UiFocus::Focused(), rows[0]);
+    for (int i = 1; i < kRows; ++i) {
+        Key(Key::Down);
+        ASSERT_EQ(UiFocus::Focused(), rows[size_t(i)]);
+        Settle();
+        EXPECT_TRUE(Inside(list->ViewArea(), Screen(rows[size_t(i)])));
+    }
+    Key(Key::Down);
+    EXPECT_EQ(UiFocus::Focused(), close) << "past the last row, the button under the list";
+    Key(Key::Up);
+    Button* back = UiFocus::Focused();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(Inside(list->ViewArea(), Screen(back))) << "up from outside goes to a shown row";
+    // Along the carousel to its last card and back to its first.
+    Key(Key::Right);
+    ASSERT_EQ(UiFocus::Focused(), cards[0]);
+    for (int i = 1; i < kCards; ++i) {
+        Key(Key::Right);
+        ASSERT_EQ(UiFocus::Focused(), cards[size_t(i)]);
+        Settle();
+        EXPECT_TRUE(Inside(carousel->ViewArea(), Screen(cards[size_t(i)])));
+    }
+    for (int i = kCards - 2; i >= 0; --i) {
+        Key(Key::Left);
+        ASSERT_EQ(UiFocus::Focused(), cards[size_t(i)]);
+        Settle();
+        EXPECT_TRUE(Inside(carousel->ViewArea(), Screen(cards[size_t(i)])));
+    }
+    EXPECT_EQ(carousel->currentIndex(), 0);
 }
 
 TEST_F(UiFocusTest, TheRingIsDrawnRoundTheFocusedButtonOnly) {

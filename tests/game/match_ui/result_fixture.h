@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "game/foundation/achivement_ids.h"
+#include "game/foundation/daily_quest_ids.h"
 #include "game/foundation/event_manager_ingame.h"
 #include "game/match_ui/end_game_controller.h"
 #include "game/match_ui/end_game_view.h"
