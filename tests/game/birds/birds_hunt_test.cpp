@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_screen.h"
 #include "game/birds/bird_unit.h"
+#include "game/birds/ui_in_game_bird.h"
 #include "game/effects/score_bubble.h"
 #include "game/foundation/achivement_ids.h"
 #include "game/foundation/daily_quest_ids.h"
@@ -233,6 +234,39 @@ TEST_F(BirdsTest, AnAchievementAfterTheHuntBubblesAtTheResultsSpotClearOfItsButt
         const engine::UiRect both = r.Intersect(area);
         EXPECT_TRUE(both.size().x <= 0.0f || both.size().y <= 0.0f) << b->gameObject()->name;
     }
+}
+
+// The hunt's HUD as the game opens it: a pause during Resume's 3-2-1 keeps the hunt frozen until
+// the next Resume, and once the clock has run out (the continue offer, the final time-out) the
+// pause button does nothing, so the result cannot open under a pause panel.
+TEST_F(BirdsTest, PauseDuringTheResumeCountdownStaysFrozenAndNoPauseOnceTheClockRanOut) {
+    RegisterGameTemplates(engine.templates);
+    StartHunt();
+    UICanvasController* layers = UICanvasController::Instance();
+    UIInGameBird* hud = layers ? layers->GetLayer<UIInGameBird>() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    engine::Time& time = engine.time;
+    hud->ClickBtPause();
+    EXPECT_EQ(time.timeScale, 0.0f);
+    hud->ClickBtResume();
+    StepSeconds(1.5f);
+    EXPECT_EQ(time.timeScale, 0.0f) << "still counting down";
+    hud->ClickBtPause();
+    StepSeconds(5.0f);
+    EXPECT_EQ(time.timeScale, 0.0f) << "a pause in the countdown stops it";
+    hud->ClickBtResume();
+    StepSeconds(5.0f);
+    EXPECT_EQ(time.timeScale, 1.0f);
+    SecondsUntil([this] { return Play()->isEndGame; }, 70.0f);
+    ASSERT_TRUE(Play()->isEndGame);
+    hud->ClickBtPause();
+    EXPECT_EQ(time.timeScale, 1.0f) << "no pause during the continue offer";
+    Bus().SendWatchedVideoRespawn.Raise(true);
+    Bus().SendResumeGame.Raise();
+    SecondsUntil([this] { return Play()->isMatchOver; }, 10.0f);
+    ASSERT_TRUE(Play()->isMatchOver);
+    hud->ClickBtPause();
+    EXPECT_EQ(time.timeScale, 1.0f) << "no pause after the final time-out";
 }
 
 // A second hunt in one run: the first hunt's birds died with its scene, and the pools hand out
