@@ -24,6 +24,15 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::LateUpdateTogether(std::span<Component* const> members) {
+    for (Component* c : members)
+        if (WouldUpdate(*c)) c->LateUpdate();
+}
+
+bool Component::WouldUpdate(const Component& c) {
+    return c.started_ && c.enabled_ && c.object_->activeInHierarchy();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy();
 }

@@ -40,6 +40,9 @@ class Transform {
     void SetPositionAndRotation(Vec2 world, float worldDegrees);
     // The same with the world direction of the x axis (any length) in place of an angle.
     void SetPositionAndAxis(Vec2 world, Vec2 worldAxis);
+    // The local rotation whose x axis points at this angle in the parent's space (the angle of
+    // a local axis already worked out), allowing for flipY and a negative x scale.
+    void SetLocalAxisAngle(float parentDegrees);
     // World scale magnitudes (always positive) and whether the world transform is mirrored.
     Vec2 lossyScale() const;
     bool IsMirrored() const { return WorldMatrix().Determinant() < 0.0f; }
