@@ -27,6 +27,12 @@ class Transform {
 
     Affine2 LocalMatrix() const { return CachedLocal(); }
     Affine2 WorldMatrix() const { return CachedWorld(); }
+    // A number that stays the same while the world matrix does (a new one each time it is
+    // worked out anew): seeing the same number again means the transform has not moved.
+    uint64_t WorldVersion() const {
+        CachedWorld();
+        return worldVersion_;
+    }
     Affine2 ParentWorldMatrix() const;
     // The inverse of the parent's world matrix: world points into this transform's local space.
     Affine2 ParentWorldInverse() const;
