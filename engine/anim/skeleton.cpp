@@ -70,12 +70,16 @@ Affine2 Skeleton::ParentWorld(int index) const {
 }
 
 void Skeleton::UpdateWorld() {
+    // Every local transform first: the trigonometry of one bone need not wait for the product
+    // of its parent's.
+    for (size_t i = 0; i < bones_.size(); ++i)
+        LocalOf(i);
     Affine2 base = SkeletonToWorld();
     // Parents always come before their children, so one pass in order is enough.
     for (size_t i = 0; i < bones_.size(); ++i) {
         int p = bones_[i].parent;
         const Affine2& parent = p < 0 ? base : worlds_[size_t(p)];
-        worlds_[i] = parent * LocalOf(i);
+        worlds_[i] = parent * localMemo_[i].transform;
     }
 }
 
