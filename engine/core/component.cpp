@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return object_->transform;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -27,10 +23,6 @@ void Component::SetEnabled(bool enabled) {
 void Component::LateUpdateTogether(std::span<Component* const> members) {
     for (Component* c : members)
         if (WouldUpdate(*c)) c->LateUpdate();
-}
-
-bool Component::WouldUpdate(const Component& c) {
-    return c.started_ && c.enabled_ && c.object_->activeInHierarchy();
 }
 
 bool Component::isActiveAndEnabled() const {

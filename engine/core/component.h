@@ -25,7 +25,7 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     Object* gameObject() const { return object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -51,7 +51,7 @@ class Component {
     // Gives each member (this one first) the LateUpdate the frame loop would now: to those
     // that WouldUpdate, in order.
     virtual void LateUpdateTogether(std::span<Component* const> members);
-    // Started, enabled and on an active object: the frame loop calls its hooks.
+    // Started, enabled and on an active object: the frame loop calls its hooks (object.h).
     static bool WouldUpdate(const Component& c);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -68,6 +68,7 @@ class Component {
     friend class Object;
     friend class Scene;
     Object* object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

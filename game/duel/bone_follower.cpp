@@ -18,18 +18,6 @@ bool Same(engine::Vec2 a, engine::Vec2 b) {
 }
 }  // namespace
 
-float BoneFollower::Shared::AngleOf(int bone, engine::Vec2 localAxis) {
-    if (bone >= int(angles.size())) return engine::AngleOf(localAxis);
-    // The same axis bit for bit gives the same angle: a pure function remembered.
-    Angle& a = angles[size_t(bone)];
-    if (!a.valid || !Same(a.axis, localAxis)) {
-        a.axis = localAxis;
-        a.degrees = engine::AngleOf(localAxis);
-        a.valid = true;
-    }
-    return a.degrees;
-}
-
 void BoneFollower::Follow() {
     Shared shared;
     Follow(shared);
@@ -44,15 +32,25 @@ void BoneFollower::Follow(Shared& shared) {
     // the last follower's parent, and a follower moves only itself (never its parent or what
     // that hangs on), so it still holds for the next follower with the same parent.
     const engine::Object* p = gameObject()->parent();
-    if (!shared.valid || shared.parent != p) {
+    if (shared.parentCount == 0 || shared.parent != p) {
         shared.parent = p;
         shared.inverse = t.ParentWorldInverse();
-        shared.valid = true;
+        ++shared.parentCount;
     }
-    // The bone's own x axis carries the angle, so no round trip through degrees is made.
-    const engine::Affine2& w = s.WorldTransform(bone);
-    t.localPosition = shared.inverse.Apply(w.Apply(offset));
-    t.SetLocalAxisAngle(shared.AngleOf(bone, shared.inverse.ApplyVector({w.a, w.b})));
+    Shared::Bone scratch;
+    Shared::Bone& seen = size_t(bone) < shared.bones.size() ? shared.bones[size_t(bone)] : scratch;
+    if (seen.skeleton != &s || seen.parent != shared.parentCount) {
+        // The bone's own x axis carries the angle, so no round trip through degrees is made.
+        const engine::Affine2& w = s.WorldTransform(bone);
+        seen = {&s, shared.parentCount, offset, shared.inverse.Apply(w.Apply(offset)),
+                engine::AngleOf(shared.inverse.ApplyVector({w.a, w.b}))};
+        t.localPosition = seen.position;
+    } else if (Same(seen.offset, offset)) {
+        t.localPosition = seen.position;
+    } else {
+        t.localPosition = shared.inverse.Apply(s.WorldTransform(bone).Apply(offset));
+    }
+    t.SetLocalAxisAngle(seen.degrees);
     if (keepHandedness) {
         float& y = t.localScale.y;
         y = s.flipX() ? -std::fabs(y) : std::fabs(y);

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/math/affine.h"
 #include "engine/math/vec2.h"
 
 namespace engine {
+class Skeleton;
 class SkeletonRenderer;
-}
+}  // namespace engine
 
 namespace parabola {
 
@@ -33,19 +35,21 @@ class BoneFollower : public engine::Component {
 
   private:
     // What followers of one figure share while they follow in one go: the parent's inverse
-    // world matrix (they hang on the figure's root), and the angle of each bone's axis in the
-    // parent's space (a collider and a follow point often ride the same bone).
+    // world matrix (they hang on the figure's root), and what each bone gave the last follower
+    // riding it under that parent (a collider and a follow point often ride the same bone at
+    // the same point). No skeleton moves while they follow, so it still holds.
     struct Shared {
         const engine::Object* parent = nullptr;
         engine::Affine2 inverse;
-        bool valid = false;
-        struct Angle {
-            engine::Vec2 axis;  // the local axis the angle was worked out for
-            float degrees = 0.0f;
-            bool valid = false;
+        uint32_t parentCount = 0;  // parents seen so far: names the current one
+        struct Bone {
+            const engine::Skeleton* skeleton = nullptr;
+            uint32_t parent = 0;
+            engine::Vec2 offset;
+            engine::Vec2 position;  // for that offset, in the parent's space
+            float degrees = 0.0f;   // the bone's axis in the parent's space
         };
-        std::array<Angle, 16> angles{};
-        float AngleOf(int bone, engine::Vec2 localAxis);
+        std::array<Bone, 16> bones{};
     };
     void Follow(Shared& shared);
 };
