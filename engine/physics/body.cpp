@@ -404,8 +404,7 @@ void Body::SettlePose() {
     source->SettlePose();
 }
 
-float Body::BoundRadius() const {
-    if (boundRadius_ >= 0.0f) return boundRadius_;
+float Body::WorkOutBoundRadius() const {
     float r = 0.0f;
     for (const auto& c : colliders_) {
         const b2Fixture* f = c->fixture_;
@@ -427,15 +426,12 @@ float Body::BoundRadius() const {
     return r;
 }
 
-bool Body::HasEnabledCollider(bool triggers) const {
-    if (enabledSolid_ < 0) {
-        enabledSolid_ = enabledTrigger_ = 0;
-        for (const auto& c : colliders_) {
-            if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
-            (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
-        }
+void Body::WorkOutEnabledColliders() const {
+    enabledSolid_ = enabledTrigger_ = 0;
+    for (const auto& c : colliders_) {
+        if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
+        (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
     }
-    return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
 }
 
 void Body::BeforeStep() {

@@ -151,8 +151,13 @@ class Body {
     void BeforeStep();
     void AfterStep();
     // How far the farthest point of a collider lies from the body's origin.
-    float BoundRadius() const;
-    bool HasEnabledCollider(bool triggers) const;
+    float BoundRadius() const { return boundRadius_ >= 0.0f ? boundRadius_ : WorkOutBoundRadius(); }
+    bool HasEnabledCollider(bool triggers) const {
+        if (enabledSolid_ < 0) WorkOutEnabledColliders();
+        return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
+    }
+    float WorkOutBoundRadius() const;
+    void WorkOutEnabledColliders() const;
     // Colliders were made, removed, switched on or off: the summaries are worked out again.
     void CollidersChanged();
 
