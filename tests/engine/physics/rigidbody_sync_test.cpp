@@ -74,5 +74,27 @@ TEST_F(RigidbodySyncTest, ADynamicBodyGoesWhereCodePutsItsObjectOnly) {
     ExpectOnItsObject(rb);
 }
 
+TEST_F(RigidbodySyncTest, AWaitingBodyTakesItsPoseBeforeSomethingCanMeetIt) {
+    PhysicsScene::Of(scene()).world.SetGravity({0.0f, 0.0f});
+    Object* wall = Make("wall");
+    Rigidbody2D* held = BodyOn(wall, BodyType::Kinematic);
+    Object* box = Make("box");
+    box->transform.localPosition = {20.0f, 0.0f};
+    Rigidbody2D* moving = BodyOn(box, BodyType::Dynamic);
+    // Moved by code while nothing is near: the wall's body waits, reading as where it goes.
+    for (int frame = 0; frame < 5; ++frame) {
+        wall->transform.localPosition = {0.01f * float(frame), 0.0f};
+        Step();
+        EXPECT_TRUE(held->body()->PosePending());
+        ExpectOnItsObject(held);
+    }
+    // It jumps while the box flies at it: the box meets it where it went, not where it waited.
+    wall->transform.localPosition = {5.0f, 0.0f};
+    moving->body()->SetVelocity({-12.0f, 0.0f});
+    Step(90);
+    EXPECT_FALSE(held->body()->PosePending());
+    EXPECT_NEAR(box->transform.position().x, 5.2f, 0.05f);
+}
+
 }  // namespace
 }  // namespace engine
