@@ -72,8 +72,10 @@ Affine2 Skeleton::ParentWorld(int index) const {
 void Skeleton::UpdateWorld() {
     // Every local transform first: the trigonometry of one bone need not wait for the product
     // of its parent's.
-    for (size_t i = 0; i < bones_.size(); ++i)
-        LocalOf(i);
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        LocalMemo& m = localMemo_[i];
+        if (!m.valid || !Same(m.pose, locals_[i])) Remake(m, locals_[i]);
+    }
     Affine2 base = SkeletonToWorld();
     // Parents always come before their children, so one pass in order is enough.
     for (size_t i = 0; i < bones_.size(); ++i) {
@@ -83,15 +85,10 @@ void Skeleton::UpdateWorld() {
     }
 }
 
-const Affine2& Skeleton::LocalOf(size_t index) {
-    LocalMemo& m = localMemo_[index];
-    const BoneLocal& local = locals_[index];
-    if (!m.valid || !Same(m.pose, local)) {
-        m.pose = local;
-        m.transform = LocalTransform(local);
-        m.valid = true;
-    }
-    return m.transform;
+void Skeleton::Remake(LocalMemo& memo, const BoneLocal& local) {
+    memo.pose = local;
+    memo.transform = LocalTransform(local);
+    memo.valid = true;
 }
 
 Pose2 Skeleton::WorldPose(int index) const {

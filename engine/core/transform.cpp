@@ -100,13 +100,6 @@ void Transform::SetLocalAxis(Vec2 localAxis) {
     SetLocalAxisAngle(AngleOf(localAxis));
 }
 
-void Transform::SetLocalAxisAngle(float parentDegrees) {
-    float angle = parentDegrees;
-    if (flipY) angle = 180.0f - angle;  // the half turn mirrors the axis after rotation
-    if (localScale.x < 0) angle += 180.0f;
-    localRotation = angle;
-}
-
 Vec2 Transform::lossyScale() const {
     const Affine2& m = CachedWorld();
     return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};

@@ -48,7 +48,12 @@ class Transform {
     void SetPositionAndAxis(Vec2 world, Vec2 worldAxis);
     // The local rotation whose x axis points at this angle in the parent's space (the angle of
     // a local axis already worked out), allowing for flipY and a negative x scale.
-    void SetLocalAxisAngle(float parentDegrees);
+    void SetLocalAxisAngle(float parentDegrees) {
+        float angle = parentDegrees;
+        if (flipY) angle = 180.0f - angle;  // the half turn mirrors the axis after rotation
+        if (localScale.x < 0) angle += 180.0f;
+        localRotation = angle;
+    }
     // World scale magnitudes (always positive) and whether the world transform is mirrored.
     Vec2 lossyScale() const;
     bool IsMirrored() const { return WorldMatrix().Determinant() < 0.0f; }

@@ -371,7 +371,7 @@ Vec2 Body::LocalPoint(Vec2 world) const {
     return Rotate(world - Position(), -Rotation());
 }
 
-bool Body::CanDeferPose() const {
+bool Body::WorkOutDeferrable() const {
     if (dead_ || !body_ || world_->IsLocked()) return false;
     if (deferrable_ < 0) {
         deferrable_ = 0;
@@ -388,13 +388,9 @@ bool Body::CanDeferPose() const {
     return deferrable_ > 0;
 }
 
-void Body::DeferPose(DeferredPose& source, Vec2 origin) {
-    poseSource_ = &source;
-    pendingOrigin_ = origin;
-    if (!inPendingList_) {
-        inPendingList_ = true;
-        world_->posePending_.push_back(this);
-    }
+void Body::ListPending() {
+    inPendingList_ = true;
+    world_->posePending_.push_back(this);
 }
 
 void Body::SettlePose() {

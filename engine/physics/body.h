@@ -124,10 +124,16 @@ class Body {
     // in which a dynamic body or a trigger comes within reach, before any query, and before
     // anything else changes or reads it, so nothing can tell it was late. Hitboxes on animated
     // bones are moved every frame and are within reach of nothing most of the time.
-    bool CanDeferPose() const;
+    bool CanDeferPose() const {
+        return deferrable_ > 0 && !dead_ && body_ && !WorldLocked() ? true : WorkOutDeferrable();
+    }
     // `origin`: where the body's origin is going (the angle is the source's to work out), for
     // the world's reach test.
-    void DeferPose(DeferredPose& source, Vec2 origin);
+    void DeferPose(DeferredPose& source, Vec2 origin) {
+        poseSource_ = &source;
+        pendingOrigin_ = origin;
+        if (!inPendingList_) ListPending();
+    }
     bool PosePending() const { return poseSource_ != nullptr; }
     // Takes the pose put off now, if there is one.
     void SettlePose();
@@ -157,6 +163,9 @@ class Body {
         return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
     }
     float WorkOutBoundRadius() const;
+    bool WorldLocked() const;  // physics_world.h
+    bool WorkOutDeferrable() const;
+    void ListPending();
     void WorkOutEnabledColliders() const;
     // Colliders were made, removed, switched on or off: the summaries are worked out again.
     void CollidersChanged();
