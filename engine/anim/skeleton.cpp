@@ -86,8 +86,18 @@ void Skeleton::UpdateWorld() {
 }
 
 void Skeleton::Remake(LocalMemo& memo, const BoneLocal& local) {
+    // A bone that only moved (a hip lowered) keeps its turn and scale: the translation is all
+    // that LocalTransform makes of the position, so no trigonometry is needed.
+    const bool moved = memo.valid && Same(memo.pose.rotation, local.rotation) &&
+                       Same(memo.pose.scale.x, local.scale.x) &&
+                       Same(memo.pose.scale.y, local.scale.y);
     memo.pose = local;
-    memo.transform = LocalTransform(local);
+    if (moved) {
+        memo.transform.tx = local.position.x;
+        memo.transform.ty = local.position.y;
+    } else {
+        memo.transform = LocalTransform(local);
+    }
     memo.valid = true;
 }
 
