@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "app/game_module.h"
 #include "bench/alloc_counter.h"
 #include "bench/render_load_scene.h"
+#include "content/arenas/arena_catalogue.h"
 #include "content/sounds/game_sound_recipes.h"
 #include "engine/audio/synth.h"
 #include "engine/core/engine.h"
@@ -30,7 +32,10 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/storage/preference_store.h"
+#include "game/duel/duel_content.h"
+#include "game/duel/map_controller.h"
 #include "game/duel/match_records.h"
+#include "game/duel/scene_game_manager.h"
 #include "game/foundation/game_modes.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/game_catalogues.h"
@@ -73,7 +78,12 @@ int RecordedWins() {
     return wins ? std::atoi(wins) : 0;
 }
 
-bool LoadDuel(engine::Engine& e) {
+// The one arena a duel is played on when the bench names it.
+std::vector<const parabola::ArenaData*> g_onlyArena;
+
+// With an arena given, the duel's arena lists hold that arena alone (until the game's scenes
+// are registered again, which puts the game's lists back).
+bool LoadDuel(engine::Engine& e, const parabola::ArenaData* arena = nullptr) {
     if (!parabola::GameCatalogues::Current()) {
         if (auto error = parabola::LoadGameCatalogues(parabola::CatalogueDirectory())) {
             std::fprintf(stderr, "%s\n", error->c_str());
@@ -81,6 +91,11 @@ bool LoadDuel(engine::Engine& e) {
         }
     }
     parabola::RegisterGameScenes(e.scenes());
+    if (arena) {
+        g_onlyArena = {arena};
+        parabola::DuelContent& content = parabola::DuelContent::Get();
+        content.arenasTutorial = content.arenasEasy = content.arenasFull = &g_onlyArena;
+    }
     // The same arena whatever ran before (the arena follows the won matches on record).
     parabola::StartRecordsAt(parabola::CurrentMatchRecords(), RecordedWins());
     parabola::SetPendingDuelLaunch(
@@ -181,8 +196,9 @@ void MeasureSimulation() {
     Figure("allocs_per_frame_shot", double(workAllocs) / double(workFrames));
 }
 
-// A real duel frame drawn offscreen at 1280x720, past its intro; returns the median in µs.
-double MeasureDuelRender(int w, int h) {
+// A real duel frame drawn offscreen at 1280x720, past its intro; returns the median in µs. With
+// an arena given, -1 unless the duel is played there.
+double MeasureDuelRender(int w, int h, const parabola::ArenaData* arena = nullptr) {
     engine::BackendOptions opts;
     opts.kind = engine::BackendKind::Offscreen;
     opts.width = w;
@@ -190,11 +206,13 @@ double MeasureDuelRender(int w, int h) {
     auto backend = engine::CreateRenderBackend(opts);
     if (!backend) return -1.0;
     engine::Engine e(11);
-    if (!LoadDuel(e)) return -1.0;
+    if (!LoadDuel(e, arena)) return -1.0;
     engine::RenderSystem render;
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < 300; ++i)
         e.StepFrame(dt);
+    const parabola::SceneGameManager* game = parabola::SceneGameManager::instance;
+    if (arena && !(game && game->mapController && game->mapController->arena == arena)) return -1.0;
     std::vector<double> frames;
     for (int i = 0; i < 40; ++i) {
         e.BeginFrame(dt);
@@ -206,6 +224,24 @@ double MeasureDuelRender(int w, int h) {
         e.EndFrame();
     }
     return Median(frames);
+}
+
+// The duel frame on every arena the game has, one at a time; each arena's median is printed, and
+// the worst is returned (-1 when one could not be drawn).
+double MeasureDuelRenderEveryArena(int w, int h) {
+    double worst = -1.0;
+    for (const parabola::ArenaData* arena : parabola::AllArenas()) {
+        const double us = MeasureDuelRender(w, h, arena);
+        if (us < 0) return -1.0;
+        std::string name = "duel_render_us_";
+        for (char c : arena->name)
+            name += std::isalnum(static_cast<unsigned char>(c))
+                        ? char(std::tolower(static_cast<unsigned char>(c)))
+                        : '_';
+        Figure(name.c_str(), us);
+        worst = std::max(worst, us);
+    }
+    return worst;
 }
 
 void MeasureRender() {
@@ -247,9 +283,10 @@ void MeasureRender() {
     Figure("render_floor_us", f);
     Figure("frame_render_us", fr);
     Figure("render_overhead_ratio", f > 0 ? fr / f : 0.0);
-    const double duel = MeasureDuelRender(w, h);
+    // The worst arena's duel frame.
+    const double duel = MeasureDuelRenderEveryArena(w, h);
     if (duel < 0) {
-        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen on every arena");
         return;
     }
     Figure("duel_render_us", duel);
@@ -314,11 +351,11 @@ void MeasureStartup() {
     Figure("startup_ms", Median(runs));
 }
 
-// The duel frame alone (for profiling the duel's drawing).
+// The duel frame alone, on every arena (for profiling the duel's drawing).
 void MeasureDuelRenderOnly() {
-    const double duel = MeasureDuelRender(1280, 720);
+    const double duel = MeasureDuelRenderEveryArena(1280, 720);
     if (duel < 0)
-        Unavailable("duel_render_us", "the duel could not be drawn offscreen");
+        Unavailable("duel_render_us", "the duel could not be drawn offscreen on every arena");
     else
         Figure("duel_render_us", duel);
 }

@@ -1,10 +1,17 @@
 #include "engine/anim/animation_clip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
 Vec2 Timeline::Sample(float time) const {
+    EaseMemo memo;
+    return Sample(time, memo);
+}
+
+Vec2 Timeline::Sample(float time, EaseMemo& memo) const {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
@@ -14,7 +21,12 @@ Vec2 Timeline::Sample(float time) const {
     const Keyframe& a = *(next - 1);
     float span = b.time - a.time;
     float t = span > 0.0f ? (time - a.time) / span : 1.0f;
-    return Lerp(a.value, b.value, EaseValue(a.ease, t));
+    // The same ease at the same point, bit for bit, gives the same value.
+    if (!memo.valid || memo.ease != a.ease ||
+        std::bit_cast<uint32_t>(memo.t) != std::bit_cast<uint32_t>(t)) {
+        memo = {a.ease, t, EaseValue(a.ease, t), true};
+    }
+    return Lerp(a.value, b.value, memo.value);
 }
 
 int Timeline::BoneIn(const Skeleton& skeleton) const {
@@ -79,12 +91,13 @@ bool AnimationClip::Keys(std::string_view bone) const {
 void AnimationClip::Apply(Skeleton& skeleton, float time, float alpha) const {
     alpha = Clamp01(alpha);
     if (alpha <= 0.0f) return;
+    Timeline::EaseMemo memo;
     for (const auto& t : timelines_) {
         int i = t.BoneIn(skeleton);
         if (i < 0 || t.keys.empty()) continue;
         const BoneLocal& rest = skeleton.bone(i).rest;
         BoneLocal& pose = skeleton.local(i);
-        Vec2 v = t.Sample(time);
+        Vec2 v = t.Sample(time, memo);
         switch (t.kind) {
             case TimelineKind::Rotation:
                 pose.rotation = LerpF(pose.rotation, rest.rotation + v.x, alpha);

@@ -41,6 +41,16 @@ struct Timeline {
     // The bone's index in a skeleton, looked up by name once per bone layout.
     int BoneIn(const Skeleton& skeleton) const;
 
+    // The last ease worked out while sampling a clip: timelines keyed at the same times ease
+    // by the same amount, so a clip that moves many bones together works it out once.
+    struct EaseMemo {
+        Ease ease = Ease::Linear;
+        float t = 0.0f;
+        float value = 0.0f;
+        bool valid = false;
+    };
+    Vec2 Sample(float time, EaseMemo& memo) const;
+
   private:
     mutable uint64_t boneLayout_ = 0;  // the layout boneIndex_ was found in; 0: none yet
     mutable int boneIndex_ = -1;

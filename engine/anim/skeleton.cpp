@@ -70,24 +70,35 @@ Affine2 Skeleton::ParentWorld(int index) const {
 }
 
 void Skeleton::UpdateWorld() {
+    // Every local transform first: the trigonometry of one bone need not wait for the product
+    // of its parent's.
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        LocalMemo& m = localMemo_[i];
+        if (!m.valid || !Same(m.pose, locals_[i])) Remake(m, locals_[i]);
+    }
     Affine2 base = SkeletonToWorld();
     // Parents always come before their children, so one pass in order is enough.
     for (size_t i = 0; i < bones_.size(); ++i) {
         int p = bones_[i].parent;
         const Affine2& parent = p < 0 ? base : worlds_[size_t(p)];
-        worlds_[i] = parent * LocalOf(i);
+        worlds_[i] = parent * localMemo_[i].transform;
     }
 }
 
-const Affine2& Skeleton::LocalOf(size_t index) {
-    LocalMemo& m = localMemo_[index];
-    const BoneLocal& local = locals_[index];
-    if (!m.valid || !Same(m.pose, local)) {
-        m.pose = local;
-        m.transform = LocalTransform(local);
-        m.valid = true;
+void Skeleton::Remake(LocalMemo& memo, const BoneLocal& local) {
+    // A bone that only moved (a hip lowered) keeps its turn and scale: the translation is all
+    // that LocalTransform makes of the position, so no trigonometry is needed.
+    const bool moved = memo.valid && Same(memo.pose.rotation, local.rotation) &&
+                       Same(memo.pose.scale.x, local.scale.x) &&
+                       Same(memo.pose.scale.y, local.scale.y);
+    memo.pose = local;
+    if (moved) {
+        memo.transform.tx = local.position.x;
+        memo.transform.ty = local.position.y;
+    } else {
+        memo.transform = LocalTransform(local);
     }
-    return m.transform;
+    memo.valid = true;
 }
 
 Pose2 Skeleton::WorldPose(int index) const {

@@ -104,7 +104,7 @@ class Skeleton {
         Affine2 transform;
         bool valid = false;
     };
-    const Affine2& LocalOf(size_t index);
+    static void Remake(LocalMemo& memo, const BoneLocal& local);
 
     std::vector<BoneDef> bones_;
     std::vector<BoneLocal> locals_;

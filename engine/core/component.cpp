@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return object_->transform;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -22,6 +18,11 @@ void Component::SetEnabled(bool enabled) {
     } else {
         object_->DeliverDisable(*this);
     }
+}
+
+void Component::LateUpdateTogether(std::span<Component* const> members) {
+    for (Component* c : members)
+        if (WouldUpdate(*c)) c->LateUpdate();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -3,6 +3,8 @@
 // LateUpdate every frame while active and enabled, OnDisable and OnDestroy at the end.
 #pragma once
 
+#include <span>
+
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -23,7 +25,7 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     Object* gameObject() const { return object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -41,6 +43,16 @@ class Component {
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // Components whose LateUpdates are cheaper done together (sharing a parent's inverse, say):
+    // consecutive ones in the frame's order that name the same group are handed to the first
+    // one's LateUpdateTogether, and nothing else runs between them. A member's LateUpdate must
+    // leave the other members and what they read alone. Null, the default: one at a time.
+    virtual const void* LateUpdateGroup() const { return nullptr; }
+    // Gives each member (this one first) the LateUpdate the frame loop would now: to those
+    // that WouldUpdate, in order.
+    virtual void LateUpdateTogether(std::span<Component* const> members);
+    // Started, enabled and on an active object: the frame loop calls its hooks (object.h).
+    static bool WouldUpdate(const Component& c);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -56,6 +68,7 @@ class Component {
     friend class Object;
     friend class Scene;
     Object* object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -18,6 +18,7 @@ Object::~Object() {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform;
     updaters_ += c.updates_ ? 1 : 0;
     lateUpdaters_ += c.lateUpdates_ ? 1 : 0;
     if (scene_ && (c.updates_ || c.lateUpdates_)) scene_->updatersStale_ = true;

@@ -154,6 +154,10 @@ void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive)
         c->GetComponentsInChildren<T>(out, includeInactive);
 }
 
+inline bool Component::WouldUpdate(const Component& c) {
+    return c.started_ && c.enabled_ && c.object_->activeInHierarchy();
+}
+
 template <class T>
 Ref<T>::Ref(T* ptr) : ptr_(ptr) {
     if (!ptr) return;

@@ -127,12 +127,24 @@ void Scene::RefreshUpdaters() {
     updatersStale_ = false;
     updaters_.clear();
     lateUpdaters_.clear();
+    lateComponents_.clear();
     for (auto& o : objects_) {
         if (o->updaters_ == 0 && o->lateUpdaters_ == 0) continue;
         for (auto& c : o->components_) {
             if (c->updates_) updaters_.push_back({o.get(), c.get()});
-            if (c->lateUpdates_) lateUpdaters_.push_back({o.get(), c.get()});
+            if (c->lateUpdates_) {
+                lateUpdaters_.push_back({o.get(), c.get()});
+                lateComponents_.push_back(c.get());
+            }
         }
+    }
+    // Runs of the same group, counted from the back so each first member knows its run.
+    const void* next = nullptr;
+    for (size_t i = lateUpdaters_.size(); i-- > 0;) {
+        Hook& h = lateUpdaters_[i];
+        const void* group = h.component->LateUpdateGroup();
+        if (group && group == next) h.together = lateUpdaters_[i + 1].together + 1;
+        next = group;
     }
 }
 
@@ -174,9 +186,16 @@ void Scene::SequencePhase() {
 
 void Scene::LateUpdatePhase() {
     RefreshUpdaters();
-    for (const Hook& h : lateUpdaters_) {
+    for (size_t i = 0; i < lateUpdaters_.size();) {
+        const Hook& h = lateUpdaters_[i];
+        if (h.together > 1) {
+            h.component->LateUpdateTogether({lateComponents_.data() + i, h.together});
+            i += h.together;
+            continue;
+        }
         Component& c = *h.component;
         if (c.started_ && c.enabled_ && h.object->activeInHierarchy_) c.LateUpdate();
+        ++i;
     }
 }
 

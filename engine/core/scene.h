@@ -89,10 +89,12 @@ class Scene {
     struct Hook {
         Object* object;
         Component* component;
+        uint32_t together = 1;  // LateUpdate: how many from here go as one group
     };
     void RefreshUpdaters();
     std::vector<Hook> updaters_;
     std::vector<Hook> lateUpdaters_;
+    std::vector<Component*> lateComponents_;  // the same, for handing a group over at once
     bool updatersStale_ = true;
 
     // The objects that may have a sequence running, in creation order (by serial): listed when

@@ -97,10 +97,7 @@ void Transform::SetLocalRotationFor(const Affine2& parentInv, float worldDegrees
 }
 
 void Transform::SetLocalAxis(Vec2 localAxis) {
-    float angle = AngleOf(localAxis);
-    if (flipY) angle = 180.0f - angle;  // the half turn mirrors the axis after rotation
-    if (localScale.x < 0) angle += 180.0f;
-    localRotation = angle;
+    SetLocalAxisAngle(AngleOf(localAxis));
 }
 
 Vec2 Transform::lossyScale() const {

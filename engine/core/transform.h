@@ -27,6 +27,12 @@ class Transform {
 
     Affine2 LocalMatrix() const { return CachedLocal(); }
     Affine2 WorldMatrix() const { return CachedWorld(); }
+    // A number that stays the same while the world matrix does (a new one each time it is
+    // worked out anew): seeing the same number again means the transform has not moved.
+    uint64_t WorldVersion() const {
+        CachedWorld();
+        return worldVersion_;
+    }
     Affine2 ParentWorldMatrix() const;
     // The inverse of the parent's world matrix: world points into this transform's local space.
     Affine2 ParentWorldInverse() const;
@@ -40,6 +46,14 @@ class Transform {
     void SetPositionAndRotation(Vec2 world, float worldDegrees);
     // The same with the world direction of the x axis (any length) in place of an angle.
     void SetPositionAndAxis(Vec2 world, Vec2 worldAxis);
+    // The local rotation whose x axis points at this angle in the parent's space (the angle of
+    // a local axis already worked out), allowing for flipY and a negative x scale.
+    void SetLocalAxisAngle(float parentDegrees) {
+        float angle = parentDegrees;
+        if (flipY) angle = 180.0f - angle;  // the half turn mirrors the axis after rotation
+        if (localScale.x < 0) angle += 180.0f;
+        localRotation = angle;
+    }
     // World scale magnitudes (always positive) and whether the world transform is mirrored.
     Vec2 lossyScale() const;
     bool IsMirrored() const { return WorldMatrix().Determinant() < 0.0f; }

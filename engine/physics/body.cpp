@@ -371,7 +371,7 @@ Vec2 Body::LocalPoint(Vec2 world) const {
     return Rotate(world - Position(), -Rotation());
 }
 
-bool Body::CanDeferPose() const {
+bool Body::WorkOutDeferrable() const {
     if (dead_ || !body_ || world_->IsLocked()) return false;
     if (deferrable_ < 0) {
         deferrable_ = 0;
@@ -388,13 +388,9 @@ bool Body::CanDeferPose() const {
     return deferrable_ > 0;
 }
 
-void Body::DeferPose(DeferredPose& source, Vec2 origin) {
-    poseSource_ = &source;
-    pendingOrigin_ = origin;
-    if (!inPendingList_) {
-        inPendingList_ = true;
-        world_->posePending_.push_back(this);
-    }
+void Body::ListPending() {
+    inPendingList_ = true;
+    world_->posePending_.push_back(this);
 }
 
 void Body::SettlePose() {
@@ -404,8 +400,7 @@ void Body::SettlePose() {
     source->SettlePose();
 }
 
-float Body::BoundRadius() const {
-    if (boundRadius_ >= 0.0f) return boundRadius_;
+float Body::WorkOutBoundRadius() const {
     float r = 0.0f;
     for (const auto& c : colliders_) {
         const b2Fixture* f = c->fixture_;
@@ -427,15 +422,12 @@ float Body::BoundRadius() const {
     return r;
 }
 
-bool Body::HasEnabledCollider(bool triggers) const {
-    if (enabledSolid_ < 0) {
-        enabledSolid_ = enabledTrigger_ = 0;
-        for (const auto& c : colliders_) {
-            if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
-            (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
-        }
+void Body::WorkOutEnabledColliders() const {
+    enabledSolid_ = enabledTrigger_ = 0;
+    for (const auto& c : colliders_) {
+        if (!c->fixture_ || !c->IsAlive() || !c->IsEnabled()) continue;
+        (c->IsTrigger() ? enabledTrigger_ : enabledSolid_) = 1;
     }
-    return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
 }
 
 void Body::BeforeStep() {

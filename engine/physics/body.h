@@ -124,10 +124,16 @@ class Body {
     // in which a dynamic body or a trigger comes within reach, before any query, and before
     // anything else changes or reads it, so nothing can tell it was late. Hitboxes on animated
     // bones are moved every frame and are within reach of nothing most of the time.
-    bool CanDeferPose() const;
+    bool CanDeferPose() const {
+        return deferrable_ > 0 && !dead_ && body_ && !WorldLocked() ? true : WorkOutDeferrable();
+    }
     // `origin`: where the body's origin is going (the angle is the source's to work out), for
     // the world's reach test.
-    void DeferPose(DeferredPose& source, Vec2 origin);
+    void DeferPose(DeferredPose& source, Vec2 origin) {
+        poseSource_ = &source;
+        pendingOrigin_ = origin;
+        if (!inPendingList_) ListPending();
+    }
     bool PosePending() const { return poseSource_ != nullptr; }
     // Takes the pose put off now, if there is one.
     void SettlePose();
@@ -151,8 +157,16 @@ class Body {
     void BeforeStep();
     void AfterStep();
     // How far the farthest point of a collider lies from the body's origin.
-    float BoundRadius() const;
-    bool HasEnabledCollider(bool triggers) const;
+    float BoundRadius() const { return boundRadius_ >= 0.0f ? boundRadius_ : WorkOutBoundRadius(); }
+    bool HasEnabledCollider(bool triggers) const {
+        if (enabledSolid_ < 0) WorkOutEnabledColliders();
+        return (triggers ? enabledTrigger_ : enabledSolid_) > 0;
+    }
+    float WorkOutBoundRadius() const;
+    bool WorldLocked() const;  // physics_world.h
+    bool WorkOutDeferrable() const;
+    void ListPending();
+    void WorkOutEnabledColliders() const;
     // Colliders were made, removed, switched on or off: the summaries are worked out again.
     void CollidersChanged();
 

@@ -15,8 +15,9 @@ PhysicsScene& PhysicsScene::Of(Scene& scene) {
 
 void PhysicsScene::FixedPhase(const Time& time) {
     // Objects moved by code since the last frame carry their bodies with them.
+    Rigidbody2D::ParentWorld parent;
     for (Rigidbody2D* rb : bodies_)
-        rb->SyncFromObjectWhenNeeded();
+        rb->SyncFromObjectWhenNeeded(parent);
     world.Advance(time.deltaTime);
     for (size_t i = 0; i < bodies_.size(); ++i)
         bodies_[i]->SyncToObject();
@@ -42,6 +43,7 @@ void Rigidbody2D::Awake() {
     body_->SetListener(this);
     syncedPosition_ = def_.position;
     syncedRotation_ = def_.rotation;
+    syncedVersion_ = transform().WorldVersion();
     scene_->bodies_.push_back(this);
 }
 
@@ -66,23 +68,33 @@ void Rigidbody2D::OnDestroy() {
 void Rigidbody2D::SyncFromObject() {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
     body_->SettlePose();  // the pose put off first, as if it had been taken in its frame
-    const Affine2 m = transform().WorldMatrix();  // once for both position and angle
+    const Transform& t = transform();
+    const uint64_t version = t.WorldVersion();
+    if (version == syncedVersion_) return;  // as the synced pose was read or matched
+    const Affine2 m = t.WorldMatrix();      // once for both position and angle
     const Vec2 p = m.translation();
     const float r = AngleOf({m.a, m.b});
+    syncedVersion_ = version;
     if (p == syncedPosition_ && std::fabs(r - syncedRotation_) < 1e-4f) return;
     body_->SetTransform(p, r);
     syncedPosition_ = p;
     syncedRotation_ = r;
 }
 
-void Rigidbody2D::SyncFromObjectWhenNeeded() {
+void Rigidbody2D::SyncFromObjectWhenNeeded(ParentWorld& parent) {
     if (!body_ || !gameObject()->activeInHierarchy()) return;
     if (!body_->CanDeferPose()) {
         SyncFromObject();
         return;
     }
     const Transform& t = transform();
-    askedParent_ = t.ParentWorldMatrix();
+    const Object* p = gameObject()->parent();
+    if (!parent.valid || parent.object != p) {
+        parent.object = p;
+        parent.world = t.ParentWorldMatrix();
+        parent.valid = true;
+    }
+    askedParent_ = parent.world;
     askedPosition_ = t.localPosition;
     askedRotation_ = t.localRotation;
     askedScale_ = t.localScale;
@@ -106,6 +118,7 @@ void Rigidbody2D::SettlePose() {
     body_->SetTransform(p, r);
     syncedPosition_ = p;
     syncedRotation_ = r;
+    syncedVersion_ = 0;  // the pose of a transform seen earlier, not known to be the one now
 }
 
 void Rigidbody2D::SyncToObject() {
@@ -121,10 +134,12 @@ void Rigidbody2D::SyncToObject() {
     if (p == syncedPosition_ && std::fabs(r - syncedRotation_) < 1e-4f) return;
     syncedPosition_ = p;
     syncedRotation_ = r;
-    transform().SetPositionAndRotation(syncedPosition_, syncedRotation_);
+    Transform& t = transform();
+    t.SetPositionAndRotation(syncedPosition_, syncedRotation_);
     // Read back what the transform holds, so float round trips do not look like a move.
-    syncedPosition_ = transform().position();
-    syncedRotation_ = transform().rotation();
+    syncedPosition_ = t.position();
+    syncedRotation_ = t.rotation();
+    syncedVersion_ = t.WorldVersion();
 }
 
 template <class F>

@@ -69,7 +69,14 @@ class Rigidbody2D : public Component, public PhysicsListener, private DeferredPo
     friend class PhysicsScene;
     // The physics phase's form of SyncFromObject: a body that may wait (Body::CanDeferPose)
     // notes where the object is and is moved only when that matters.
-    void SyncFromObjectWhenNeeded();
+    // Nothing in the physics phase moves an object, so the world matrix of a parent read for
+    // one body holds for the next body with the same parent.
+    struct ParentWorld {
+        const Object* object = nullptr;
+        Affine2 world;
+        bool valid = false;
+    };
+    void SyncFromObjectWhenNeeded(ParentWorld& parent);
     bool PendingTransform(Vec2& position, float& degrees) const override;
     void SettlePose() override;
 
@@ -85,6 +92,9 @@ class Rigidbody2D : public Component, public PhysicsListener, private DeferredPo
     PhysicsScene* scene_ = nullptr;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    // The transform's world version the synced pose was read from or matched (0: none), so an
+    // object left alone is known to be where its body is without working out its angle.
+    uint64_t syncedVersion_ = 0;
     // The object's transform as the physics phase found it, for a pose put off.
     Affine2 askedParent_;
     Vec2 askedPosition_;

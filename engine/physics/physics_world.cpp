@@ -247,13 +247,18 @@ void PhysicsWorld::SettlePosesInReach() {
     const float fall = gravity_.Length() * kFixedTimeStep;
     RefreshLists();
     // A waiting body is kinematic without triggers: it is never one of the reachers.
+    Vec2 low{HUGE_VALF, HUGE_VALF}, high{-HUGE_VALF, -HUGE_VALF};  // around every reach
     for (Body* body : reachers_) {
         const b2Body* b = body->body_;
         const float r = body->BoundRadius();
         const float travel = (b->GetLinearVelocity().Length() + fall) * kFixedTimeStep +
                              std::fabs(b->GetAngularVelocity()) * r * kFixedTimeStep;
-        reach.push_back(
-            {physics_detail::FromB2(b->GetPosition()), 4.0f * r + 0.5f + 6.0f * travel});
+        const Reach& added = reach.emplace_back(physics_detail::FromB2(b->GetPosition()),
+                                                4.0f * r + 0.5f + 6.0f * travel);
+        low = {std::min(low.x, added.center.x - added.radius),
+               std::min(low.y, added.center.y - added.radius)};
+        high = {std::max(high.x, added.center.x + added.radius),
+                std::max(high.y, added.center.y + added.radius)};
     }
     size_t kept = 0;
     for (Body* body : posePending_) {
@@ -268,6 +273,17 @@ void PhysicsWorld::SettlePosesInReach() {
             const Vec2 held = physics_detail::FromB2(body->body_->GetPosition());
             const Vec2 asked = body->pendingOrigin_;
             // Its fat boxes lie within four radii of where Box2D holds it; it is going to `asked`.
+            // Far off the box around every reach (by more than a generous bound on its own
+            // reach, rounding and all), it is out of every reach below.
+            const Vec2 way = held - asked;
+            const float bound =
+                (4.0f * body->BoundRadius() + 0.3f + std::fabs(way.x) + std::fabs(way.y)) * 1.001f +
+                1e-3f;
+            if (held.x < low.x - bound || held.x > high.x + bound || held.y < low.y - bound ||
+                held.y > high.y + bound) {
+                posePending_[kept++] = body;
+                continue;
+            }
             const float own = 4.0f * body->BoundRadius() + 0.3f + Distance(held, asked);
             for (const Reach& other : reach) {
                 const float limit = own + other.radius;

@@ -202,4 +202,8 @@ class PhysicsWorld {
     bool dispatching_ = false;
 };
 
+inline bool Body::WorldLocked() const {
+    return world_->IsLocked();
+}
+
 }  // namespace engine

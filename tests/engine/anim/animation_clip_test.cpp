@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/ease.h"
 
 namespace engine {
@@ -97,6 +99,31 @@ TEST(AnimationClip, ValuesAreRelativeToTheRestPoseAndMixByAlpha) {
     s.SetToRestPose();
     clip.Apply(s, 0.0f, 0.5f);
     EXPECT_FLOAT_EQ(s.local(0).rotation, 95.0f);
+}
+
+TEST(AnimationClip, BonesKeyedTogetherEachTakeTheirOwnEase) {
+    // Four bones keyed at the same times (two with one ease, one with another, one with the
+    // first ease between other keys): each pose is what its own timeline gives alone.
+    Skeleton s;
+    for (const char* bone : {"a", "b", "c", "d"})
+        s.AddBone(bone, -1, 1.0f, {});
+    AnimationClip clip("together");
+    for (const char* bone : {"a", "b"})
+        clip.AddRotationKey(bone, 0.0f, 0.0f, Ease::InOutSine)
+            .AddRotationKey(bone, 1.0f, 40.0f, Ease::InOutSine);
+    clip.AddRotationKey("c", 0.0f, 0.0f, Ease::OutQuad).AddRotationKey("c", 1.0f, 40.0f);
+    clip.AddRotationKey("d", 0.0f, 0.0f, Ease::InOutSine).AddRotationKey("d", 2.0f, 40.0f);
+    for (float time : {0.0f, 0.3f, 0.3f, 0.75f, 1.5f}) {
+        s.SetToRestPose();
+        clip.Apply(s, time);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(s.local(i).rotation, clip.timelines().at(size_t(i)).Sample(time).x)
+                << "bone " << i << " at " << time;
+        if (time == 0.3f) {  // the eases do differ there
+            EXPECT_GT(std::fabs(s.local(0).rotation - s.local(2).rotation), 1.0f);
+            EXPECT_GT(std::fabs(s.local(0).rotation - s.local(3).rotation), 1.0f);
+        }
+    }
 }
 
 TEST(AnimationSet, FindsClipsByNameOnly) {

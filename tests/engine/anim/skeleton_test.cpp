@@ -86,6 +86,43 @@ TEST(Skeleton, FollowPointAlongBoneAndUnknownName) {
     EXPECT_EQ(s.FindBone("C"), -1);
 }
 
+TEST(Skeleton, ChangedLocalPosesGiveWhatAFreshSkeletonGives) {
+    // Posed again and again (moved only, turned, scaled, moved back), the world transforms are
+    // always those of a skeleton posed once from the rest pose.
+    struct Change {
+        int bone;
+        BoneLocal local;
+    };
+    const Change changes[] = {
+        {0, {{1.5f, 0.2f}, 90.0f, {1.0f, 1.0f}}},   // moved only
+        {0, {{1.5f, -0.3f}, 90.0f, {1.0f, 1.0f}}},  // moved only again
+        {1, {{2.0f, 0.0f}, 120.0f, {1.0f, 1.0f}}},  // turned
+        {2, {{1.0f, 0.5f}, -45.0f, {2.0f, 0.5f}}},  // moved and scaled
+        {2, {{1.2f, 0.5f}, -45.0f, {2.0f, 0.5f}}},  // moved only, scaled
+        {0, {{1.0f, 0.0f}, 90.0f, {1.0f, 1.0f}}},   // back where it started
+    };
+    Skeleton posed = MakeChain();
+    posed.UpdateWorld();
+    for (const Change& change : changes) {
+        posed.local(change.bone) = change.local;
+        posed.UpdateWorld();
+        Skeleton fresh = MakeChain();
+        for (int i = 0; i < 3; ++i)
+            fresh.local(i) = posed.local(i);
+        fresh.UpdateWorld();
+        for (int i = 0; i < 3; ++i) {
+            const Affine2& a = posed.WorldTransform(i);
+            const Affine2& b = fresh.WorldTransform(i);
+            EXPECT_EQ(a.a, b.a);
+            EXPECT_EQ(a.b, b.b);
+            EXPECT_EQ(a.c, b.c);
+            EXPECT_EQ(a.d, b.d);
+            EXPECT_EQ(a.tx, b.tx);
+            EXPECT_EQ(a.ty, b.ty);
+        }
+    }
+}
+
 TEST(Skeleton, AddBoneRefusesDuplicatesAndBadParents) {
     Skeleton s;
     EXPECT_EQ(s.AddBone("root", -1, 1, {}), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,51 @@ TEST_F(ObjectTest, HooksRunInOrderAndFollowActivation) {
     a->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnEnable", "c.Awake", "c.OnEnable"}));
     scene().Clear();  // the hooks write to log, which dies before the fixture
+}
+
+// LateUpdates that name a group: a run of them next to each other goes to the first one.
+struct Grouped : Recorder {
+    using Recorder::Recorder;
+    const void* LateUpdateGroup() const override { return &kGroup; }
+    void LateUpdateTogether(std::span<Component* const> members) override {
+        log->push_back(id + ".Together(" + std::to_string(members.size()) + ")");
+        Component::LateUpdateTogether(members);
+    }
+    static constexpr char kGroup = 0;
+};
+
+TEST_F(ObjectTest, LateUpdateGroupsRunTogetherInTheFrameOrder) {
+    std::vector<std::string> log;
+    Make("a")->AddComponent<Grouped>(&log, "a");
+    Make("b")->AddComponent<Grouped>(&log, "b");
+    Object* c = Make("c");
+    auto* grouped = c->AddComponent<Grouped>(&log, "c");
+    Make("plain")->AddComponent<Recorder>(&log, "p");  // splits the run
+    Make("d")->AddComponent<Grouped>(&log, "d");
+    Object* e = Make("e");
+    e->AddComponent<Grouped>(&log, "e");
+    Step();
+    auto lateOnly = [&] {
+        std::vector<std::string> late;
+        for (const std::string& entry : log)
+            if (entry.find("LateUpdate") != std::string::npos ||
+                entry.find("Together") != std::string::npos)
+                late.push_back(entry);
+        log.clear();
+        return late;
+    };
+    EXPECT_EQ(lateOnly(), (std::vector<std::string>{"a.Together(3)", "a.LateUpdate", "b.LateUpdate",
+                                                    "c.LateUpdate", "p.LateUpdate", "d.Together(2)",
+                                                    "d.LateUpdate", "e.LateUpdate"}));
+
+    // A disabled member or one on an inactive object stays in the run but is skipped.
+    grouped->SetEnabled(false);
+    e->SetActive(false);
+    Step();
+    EXPECT_EQ(lateOnly(),
+              (std::vector<std::string>{"a.Together(3)", "a.LateUpdate", "b.LateUpdate",
+                                        "p.LateUpdate", "d.Together(2)", "d.LateUpdate"}));
+    scene().Clear();
 }
 
 TEST_F(ObjectTest, DestroyIsDeferredAndHandlesGoStale) {
