@@ -212,7 +212,7 @@ void AnimationState::Update(float dt) {
     float d = dt * timeScale;
     if (!(d > 0.0f)) d = 0.0f;  // also catches NaN
     for (auto& t : tracks_)
-        UpdateTrack(t, d);
+        if (t.current) UpdateTrack(t, d);  // an empty track has nothing to advance
     clock_ += d;
     Dispatch();
 }
