@@ -175,7 +175,9 @@ void AnimationState::UpdateTrack(Track& track, float dt) {
     float remaining = dt;
     float clock = clock_;
     while (track.current) {
-        TrackEntryPtr e = track.current;
+        // Read in place (no count kept up and down each frame): the entry list keeps every
+        // entry alive, and the track moves on to the next entry only once this one is done.
+        const TrackEntryPtr& e = track.current;
         if (!e->started()) {
             if (remaining < e->waitLeft_) {
                 e->waitLeft_ -= remaining;
@@ -210,7 +212,7 @@ void AnimationState::Update(float dt) {
     float d = dt * timeScale;
     if (!(d > 0.0f)) d = 0.0f;  // also catches NaN
     for (auto& t : tracks_)
-        UpdateTrack(t, d);
+        if (t.current) UpdateTrack(t, d);  // an empty track has nothing to advance
     clock_ += d;
     Dispatch();
 }

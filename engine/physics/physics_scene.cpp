@@ -122,10 +122,9 @@ void Rigidbody2D::SettlePose() {
 }
 
 void Rigidbody2D::SyncToObject() {
-    if (!body_ || !gameObject()->activeInHierarchy()) return;
     // Waiting for its pose: the object already is where the body is going, and a kinematic
-    // body at rest has not moved in the step.
-    if (body_->PosePending()) return;
+    // body at rest has not moved in the step (asked first: the body is at hand, the object not).
+    if (!body_ || body_->PosePending() || !gameObject()->activeInHierarchy()) return;
     const Vec2 p = body_->Position();
     const float r = body_->Rotation();
     // Not moved since the last sync: the transform already holds where the body is. A static

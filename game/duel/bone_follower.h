@@ -28,7 +28,8 @@ class BoneFollower : public engine::Component {
     void Follow();
 
   protected:
-    void LateUpdate() override { Follow(); }
+    // Final: the followers that follow in one go are moved by Follow, not by their LateUpdate.
+    void LateUpdate() final { Follow(); }
     // Followers next to each other in the frame follow in one go.
     const void* LateUpdateGroup() const override;
     void LateUpdateTogether(std::span<engine::Component* const> members) override;
