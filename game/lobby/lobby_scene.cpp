@@ -16,10 +16,10 @@ namespace parabola {
 namespace {
 
 // Nothing touched for a few seconds: the hero's idle loop is all that moves, and it may take
-// a fortieth of the time, at 8 to 30 frames a second.
+// a fortieth of the time, at 6 to 30 frames a second (a slow software renderer gets the 6).
 constexpr float kLobbyRestAfterSeconds = 3.0f;
 constexpr float kLobbyRestShare = 1.0f / 40.0f;
-constexpr float kLobbyRestSlowest = 8.0f;
+constexpr float kLobbyRestSlowest = 6.0f;
 constexpr float kLobbyRestFastest = 30.0f;
 
 }  // namespace
