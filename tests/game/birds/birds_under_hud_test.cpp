@@ -17,6 +17,7 @@
 #include "game/birds/ui_in_game_bird.h"
 #include "game/ui/ui_canvas_controller.h"
 #include "tests/game/birds/birds_fixture.h"
+#include "tests/game/foundation/window_shapes.h"
 
 namespace parabola::testing {
 namespace {
@@ -74,14 +75,8 @@ TEST_P(BirdsUnderHudTest, NoBirdReachesTheHudsTopRow) {
     EXPECT_LT(highest, 0.5f * height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BirdsUnderHudTest,
-                         ::testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280},
-                                           engine::Vec2{2560, 1080}, engine::Vec2{1024, 768},
-                                           engine::Vec2{1080, 2400}),
-                         [](const ::testing::TestParamInfo<engine::Vec2>& info) {
-                             return std::to_string(int(info.param.x)) + "x" +
-                                    std::to_string(int(info.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, BirdsUnderHudTest, ::testing::ValuesIn(testing::WindowShapes()),
+                         testing::WindowShapeName);
 
 }  // namespace
 }  // namespace parabola::testing

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_focus.h"
 #include "game/foundation/daily_quest_ids.h"
+#include "tests/game/foundation/window_shapes.h"
 #include "tests/game/progression/progression_fixture.h"
 
 namespace parabola {
@@ -128,14 +129,8 @@ TEST_P(KeysScrollTest, EveryHeroCardIsReachedAlongTheCarouselAndScrolledIntoView
     EXPECT_EQ(Selected(), int(cells.size()) - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KeysScrollTest,
-                         ::testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280},
-                                           engine::Vec2{2560, 1080}, engine::Vec2{1024, 768},
-                                           engine::Vec2{1080, 2400}),
-                         [](const ::testing::TestParamInfo<engine::Vec2>& info) {
-                             return std::to_string(int(info.param.x)) + "x" +
-                                    std::to_string(int(info.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, KeysScrollTest, ::testing::ValuesIn(testing::WindowShapes()),
+                         testing::WindowShapeName);
 
 }  // namespace
 }  // namespace parabola
