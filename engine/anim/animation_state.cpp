@@ -20,13 +20,19 @@ float TrackEntry::AnimationTime() const {
     return trackTime < d ? trackTime : d;
 }
 
-// Entries, tracks and events a figure uses at once, made with its state.
+// Entries, tracks and events a figure uses at once, made with its state. A duelist plays on
+// tracks 0 to 4 (its knock-back pose on the last), so the first hit of a match allocates
+// nothing either.
 constexpr size_t kPreparedEntries = 8;
-constexpr size_t kPreparedTracks = 4;
+constexpr size_t kPreparedTracks = 8;
+constexpr size_t kPreparedQueue = 4;
 
 AnimationState::AnimationState(std::shared_ptr<const AnimationSet> clips)
     : clips_(std::move(clips)) {
     tracks_.reserve(kPreparedTracks);
+    spareQueues_.resize(kPreparedTracks);
+    for (auto& q : spareQueues_)
+        q.reserve(kPreparedQueue);
     events_.reserve(4 * kPreparedEntries);
     entries_.reserve(2 * kPreparedEntries);
     for (size_t i = 0; i < kPreparedEntries; ++i)
@@ -45,8 +51,13 @@ bool AnimationState::HasAnimation(std::string_view name) const {
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
     while (track >= int(tracks_.size())) {
-        tracks_.emplace_back();
-        tracks_.back().queue.reserve(kPreparedTracks);
+        Track& added = tracks_.emplace_back();
+        if (!spareQueues_.empty()) {
+            added.queue.swap(spareQueues_.back());
+            spareQueues_.pop_back();
+        } else {
+            added.queue.reserve(kPreparedQueue);
+        }
     }
     return tracks_[size_t(track)];
 }

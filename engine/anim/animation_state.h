@@ -118,6 +118,8 @@ class AnimationState {
 
     std::shared_ptr<const AnimationSet> clips_;
     std::vector<Track> tracks_;
+    // Queues with their room reserved, for the tracks first played on later.
+    std::vector<std::vector<TrackEntryPtr>> spareQueues_;
     std::vector<Event> events_;
     // Every entry made, kept for the next play once nobody else holds it, so that playing a
     // clip allocates nothing (a few are made with the state).

@@ -16,6 +16,11 @@ TweenRunner& TweenScene::Of(Scene& scene) {
     return scene.AddSystem<TweenScene>().runner;
 }
 
+TweenRunner* TweenScene::Find(Scene& scene) {
+    auto* t = scene.GetSystem<TweenScene>();
+    return t ? &t->runner : nullptr;
+}
+
 void TweenScene::PostUpdate(const Time& time) {
     runner.Tick(time.deltaTime, time.unscaledDeltaTime);
 }

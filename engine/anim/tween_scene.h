@@ -16,6 +16,8 @@ class Object;
 class TweenScene : public SceneSystem {
   public:
     static TweenRunner& Of(Scene& scene);
+    // The scene's runner if it has one yet (null: no tween was ever started there).
+    static TweenRunner* Find(Scene& scene);
     void PostUpdate(const Time& time) override;
     TweenRunner runner;
 };

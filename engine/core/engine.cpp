@@ -9,8 +9,11 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-constexpr std::size_t kSequenceFramesReady = 4;
+constexpr std::size_t kSequenceFramesReady = 8;
 constexpr std::size_t kSequenceFrameBytes = 1024;
+// Small frames (waits in a loop, timers) run many at once: a bouncing weapon starts one per bounce.
+constexpr std::size_t kSmallSequenceFramesReady = 24;
+constexpr std::size_t kSmallSequenceFrameBytes = 256;
 }  // namespace
 
 Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
@@ -21,6 +24,7 @@ Engine::Engine(uint64_t seed, std::unique_ptr<Clock> clock)
     scenes_ = std::make_unique<SceneManager>(&sequenceClock_);
     // Sequences start and end all through a duel; their frames come from the pool.
     ReserveSequenceFrames(kSequenceFramesReady, kSequenceFrameBytes);
+    ReserveSequenceFrames(kSmallSequenceFramesReady, kSmallSequenceFrameBytes);
     previous_ = g_current;
     g_current = this;
 }

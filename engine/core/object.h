@@ -49,6 +49,8 @@ class Object {
     const std::vector<Object*>& children() const { return children_; }
     // Room for this many children, for an object things are hung on in play.
     void ReserveChildren(size_t count) { children_.reserve(count); }
+    // Room for this many sequences running on the object at once (four without asking).
+    void ReserveSequences(size_t count) { sequences_.Reserve(count); }
     // Re-parents; with worldPositionStays the world position and rotation are kept.
     void SetParent(Object* parent, bool worldPositionStays = true);
     // Direct child by name, or a descendant by a path "a/b/c".

@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, const SequenceClock* clock)
-    : name_(std::move(name)), clock_(clock) {}
+namespace {
+// Objects running sequences at once, with room kept ahead: one starting in play adds nothing.
+constexpr size_t kSequencedReserved = 64;
+}  // namespace
+
+Scene::Scene(std::string name, const SequenceClock* clock) : name_(std::move(name)), clock_(clock) {
+    sequenced_.reserve(kSequencedReserved);
+}
 
 Scene::~Scene() {
     Clear();

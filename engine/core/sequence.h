@@ -135,14 +135,17 @@ struct SequenceClock {
 // The sequences of one owner.
 class SequenceRunner {
   public:
-    // Room for a couple of sequences from the start: starting one in play allocates nothing.
+    // Room for a few sequences from the start: starting one in play allocates nothing (a
+    // landing weapon runs three or four at once).
     explicit SequenceRunner(const SequenceClock* clock = nullptr) : clock_(clock) {
-        entries_.reserve(2);
+        entries_.reserve(4);
     }
     ~SequenceRunner() { StopAll(); }
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;
 
+    // Room for this many sequences at once, so that starting them allocates nothing.
+    void Reserve(size_t count) { entries_.reserve(count); }
     void SetClock(const SequenceClock* clock) { clock_ = clock; }
     const SequenceClock& clock() const;
 

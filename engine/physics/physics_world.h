@@ -102,6 +102,10 @@ class PhysicsWorld {
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
     // The same into a list kept by the caller (no allocation once it has the capacity).
+    void OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
+                       uint32_t layerMask = kAllLayers,
+                       QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The same into a list kept by the caller (no allocation once it has the capacity).
     void OverlapAabb(const Aabb& box, std::vector<Collider*>& out, uint32_t layerMask = kAllLayers,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
     std::vector<Collider*> OverlapAabb(const Aabb& box, uint32_t layerMask = kAllLayers,

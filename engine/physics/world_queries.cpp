@@ -101,19 +101,25 @@ void OverlapShape(const b2World& world, const b2Shape& shape, const Accept& acce
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) const {
-    if (!(radius > 0.0f)) return {};
+    std::vector<Collider*> result;
+    OverlapCircle(center, radius, result, layerMask, triggers);
+    return result;
+}
+
+void PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
+                                 uint32_t layerMask, QueryTriggers triggers) const {
+    out.clear();
+    if (!(radius > 0.0f)) return;
     SettleAllPoses();
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = radius;
-    std::vector<Collider*> result;
     OverlapShape(
         *world_, circle,
         [this, layerMask, triggers](const Collider& c) {
             return Queryable(c, layerMask, triggers);
         },
-        overlapScratch_, result);
-    return result;
+        overlapScratch_, out);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapAabb(const Aabb& box, uint32_t layerMask,

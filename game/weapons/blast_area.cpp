@@ -16,9 +16,15 @@
 
 namespace parabola {
 
+namespace {
+// Colliders an area may overlap at once: both duelists' body parts and a few platforms.
+constexpr size_t kFoundReserved = 64;
+}  // namespace
+
 void BlastArea::Bind(WeaponController& weapon, engine::Collider* trigger) {
     weapon_ = &weapon;
     boxTrigger = trigger;
+    found_.reserve(kFoundReserved);
     Close();
 }
 
@@ -61,15 +67,15 @@ bool BlastArea::WouldCatch(engine::Vec2 centre, const WeaponDuelist& duelist,
     const float r = Radius();
     if (r <= 0.0f) return false;
     const auto& world = engine::PhysicsScene::Of(*weapon_->gameObject()->scene()).world;
-    std::vector<engine::Collider*> found;
+    std::vector<engine::Collider*>& found = found_;
     if (sweep.Length() < 1e-4f) {
-        found = world.OverlapCircle(centre, r);
+        world.OverlapCircle(centre, r, found);
     } else {
         // The strip the circle sweeps (its round ends squared off).
         const engine::Vec2 end = centre + sweep;
         const engine::Aabb box{{std::min(centre.x, end.x) - r, std::min(centre.y, end.y) - r},
                                {std::max(centre.x, end.x) + r, std::max(centre.y, end.y) + r}};
-        found = world.OverlapAabb(box);
+        world.OverlapAabb(box, found, engine::kAllLayers, engine::QueryTriggers::Collide);
     }
     for (const engine::Collider* c : found)
         if (c->CompareTag(StringHelper::TAG_PLAYER) && WeaponController::PlayerOf(*c) == &duelist)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/sequence.h"
 #include "engine/math/vec2.h"
@@ -57,6 +58,8 @@ class BlastArea {
     engine::Sequence CheckAfter(float seconds, std::function<void()> whenNobody);
 
     WeaponController* weapon_ = nullptr;
+    // What WouldCatch found, kept with its room: the computer asks every frame while it aims.
+    mutable std::vector<engine::Collider*> found_;
 };
 
 }  // namespace parabola

@@ -259,7 +259,9 @@ void SongokuWeaponController::TriggerEnter(engine::Collider& self, engine::Colli
 }
 
 void SongokuWeaponController::DisableWeapone() {
-    if (gameObject()->scene()) engine::TweenScene::Of(*gameObject()->scene()).KillAll(this);
+    // Without a runner in the scene no tween of this weapon can be running.
+    if (engine::Scene* scene = gameObject()->scene())
+        if (engine::TweenRunner* tweens = engine::TweenScene::Find(*scene)) tweens->KillAll(this);
     cross_ = {};
     isAbleTrigerPlatform = true;
     RayBlastWeaponController::DisableWeapone();

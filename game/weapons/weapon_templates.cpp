@@ -25,6 +25,9 @@
 namespace parabola {
 namespace {
 
+// Sequences a projectile may run at once: its timers, its skill's, and a check per bounce.
+constexpr size_t kSequencesInFlight = 16;
+
 // The body and solid collider of a hero's projectile. Masses are explicit: the one-shot
 // forces of the skills (a force over one fixed step) give speed = force / (mass * 60).
 struct ProjectileSpec {
@@ -81,6 +84,8 @@ engine::Object* BuildProjectile(engine::Scene& scene, const std::string& name, i
                                 bool visible) {
     const ProjectileSpec build = visible ? SpecOf(weaponIndex) : ProjectileSpec{};
     engine::Object* root = scene.CreateObject(name);
+    // A hammer bouncing along the platforms starts a check on every bounce, all running at once.
+    root->ReserveSequences(kSequencesInFlight);
     auto* body = root->AddComponent<engine::Rigidbody2D>(engine::ProjectileBodyDef({}, build.mass));
     engine::ColliderDef def;
     if (visible && build.shape == engine::ShapeType::Circle && build.radius > 0.0f) {

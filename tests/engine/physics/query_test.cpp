@@ -91,6 +91,15 @@ TEST_F(RaycastScene, OverlapsReturnCollidersInCreationOrder) {
               (std::vector<std::string>{"near", "far"}));
     EXPECT_TRUE(world.OverlapCircle({3, 5}, 1.0f).empty());
     EXPECT_TRUE(world.OverlapCircle({3, 0}, 0.0f).empty());
+
+    // Into a kept list: the same colliders, and nothing left over from the list's last use.
+    std::vector<Collider*> kept;
+    world.OverlapCircle({3, 0}, 1.2f, kept);
+    EXPECT_EQ(names(kept), (std::vector<std::string>{"zone", "near"}));
+    world.OverlapCircle({3, 0}, 1.2f, kept, kAllLayers, QueryTriggers::Ignore);
+    EXPECT_EQ(names(kept), (std::vector<std::string>{"near"}));
+    world.OverlapCircle({3, 0}, 0.0f, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST(CollisionLayers, NamesAndSymmetricMatrix) {
