@@ -37,6 +37,7 @@
 #include "game/duel/match_records.h"
 #include "game/duel/scene_game_manager.h"
 #include "game/foundation/game_modes.h"
+#include "game/foundation/hero_ids.h"
 #include "game/foundation/scene_names.h"
 #include "game/hub/game_catalogues.h"
 #include "game/modes/duel_scene.h"
@@ -149,12 +150,14 @@ double NativeStepMillis(engine::SceneManager& scenes) {
 
 // Whole autopilot duels, frame by frame: the simulation time of every frame, and in the frames
 // where the physics does real work (a shot flies, a ragdoll moves) also the time inside Box2D's
-// step and the allocations.
+// step and the allocations. One duel per hero (the soak's order: each hero in turn as the local
+// duelist, against a different opponent, in every mode): the heroes' shots and skills differ
+// far more than two duels show.
 void MeasureSimulation() {
     engine::Engine e(31);
     parabola::RegisterGameScenes(e.scenes());
     parabola::SoakOptions options;
-    options.matches = 2;
+    options.matches = parabola::kHeroCount;
     options.seed = 31;
     double allFrames = 0, workSim = 0, workStep = 0;
     long frames = 0, workFrames = 0;
